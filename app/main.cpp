@@ -1,0 +1,4 @@
+// quillbox.exe: the resident program.
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }

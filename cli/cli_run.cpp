@@ -1,0 +1,119 @@
+#include "cli/cli_run.h"
+
+#include <memory>
+
+#include "cli/cli_options.h"
+#include "cli/cp932_converter_factory.h"
+#include "engine/clip_data.h"
+#include "engine/memory_clipboard.h"
+#include "engine/quillbox_error.h"
+#include "engine/run_operation.h"
+#include "engine/text_helpers.h"
+#include "engine/unicode_text.h"
+#include "settings/ini_fields.h"
+#include "settings/typ_ini.h"
+
+namespace qb {
+
+namespace {
+
+// Converts between the CLI's encoding and the engine's cp932.
+class CliText {
+ public:
+  explicit CliText(CliEncoding encoding) : encoding_(encoding) {
+    if (encoding_ == CliEncoding::Utf8) {
+      converter_ = MakePlatformCp932Converter();
+      codec_ = std::make_unique<LosslessCp932>(*converter_);
+    }
+  }
+
+  // Throws UsageError for bytes that are not valid in the encoding.
+  SjisString In(std::string_view bytes, std::string_view what) {
+    if (encoding_ == CliEncoding::Cp932) return SjisString(bytes);
+    std::optional<std::u32string> text = Utf8ToU32(bytes);
+    if (!text) throw UsageError(std::string(what) + " is not valid UTF-8");
+    return codec_->Encode(*text);
+  }
+
+  std::string Out(const SjisString& text) {
+    if (encoding_ == CliEncoding::Cp932) return text;
+    return U32ToUtf8(codec_->Decode(text));
+  }
+
+ private:
+  CliEncoding encoding_;
+  std::unique_ptr<Cp932CharConverter> converter_;
+  std::unique_ptr<LosslessCp932> codec_;
+};
+
+void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
+  const IniField* field = FindIniField(key);
+  if (!field) throw UsageError("unknown setting: " + key);
+  if (auto* s = std::get_if<SjisString TypIni::*>(&field->member)) {
+    ini.*(*s) = value;
+  } else if (auto* b = std::get_if<bool TypIni::*>(&field->member)) {
+    if (value != "0" && value != "1") throw UsageError(key + " takes 0 or 1, not: " + value);
+    ini.*(*b) = value == "1";
+  } else if (auto* n = std::get_if<int32_t TypIni::*>(&field->member)) {
+    bool decimal = !value.empty();
+    for (size_t i = 0; i < value.size(); ++i) {
+      bool sign = i == 0 && (value[i] == '-' || value[i] == '+') && value.size() > 1;
+      if (!sign && (value[i] < '0' || value[i] > '9')) decimal = false;
+    }
+    int32_t parsed = 0;
+    if (!decimal || !TryToInt32(value, parsed)) {
+      throw UsageError(key + " takes a decimal 32-bit integer, not: " + value);
+    }
+    ini.*(*n) = parsed;
+  }
+}
+
+int RunOperationCommand(const CliOptions& options, std::string_view input, std::string& out) {
+  CliText text(options.encoding);
+  SjisString clip = text.In(input, "standard input");
+  Ini = TypIni();
+  if (!options.iniPath.empty()) {
+    throw UsageError("--ini is not supported by this build yet");
+  }
+  for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
+  ClipData = TypData();
+  MemoryClipboard clipboard(clip);
+  NullBusyCursor cursor;
+  OperationPorts ports{clipboard, cursor, {}};
+  RunOperation(options.operation, ports);
+  out = text.Out(clipboard.ReadText());
+  return 0;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::string_view input, std::string& out,
+           std::string& err) {
+  out.clear();
+  err.clear();
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    out = kCliUsage;
+    return 0;
+  }
+  try {
+    CliOptions options = ParseCliOptions(args);
+    switch (options.command) {
+      case CliCommand::Operation:
+        return RunOperationCommand(options, input, out);
+      case CliCommand::Expand:
+      case CliCommand::SettingsRoundtrip:
+        throw UsageError(args[0] + " is not supported by this build yet");
+    }
+  } catch (const UsageError& e) {
+    out.clear();
+    err = std::string("quillbox-cli: ") + e.what() + "\n";
+    return 2;
+  } catch (const QuillboxError& e) {
+    out.clear();
+    err = std::string("quillbox-cli: ") + e.what() + "\n";
+    return 1;
+  }
+  return 1;
+}
+
+}  // namespace qb

@@ -1,0 +1,15 @@
+// quillbox-cli as a function: arguments and standard input in, standard output and error out.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb {
+
+// Returns the exit status: 0 success, 1 failure of the operation (or a cancelled expansion),
+// 2 usage error.
+int RunCli(const std::vector<std::string>& args, std::string_view input, std::string& out,
+           std::string& err);
+
+}  // namespace qb

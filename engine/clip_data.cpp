@@ -1,0 +1,7 @@
+#include "engine/clip_data.h"
+
+namespace qb {
+
+TypData ClipData;
+
+}  // namespace qb

@@ -1,0 +1,15 @@
+// The clipboard state of the engine: the last text read and the undo copy.
+#pragma once
+
+#include "engine/sjis.h"
+
+namespace qb {
+
+struct TypData {
+  SjisString ClipText;  // the last clipboard read; at the end of an operation, its result
+  SjisString UndoText;  // what was on the clipboard when the last operation started
+};
+
+extern TypData ClipData;
+
+}  // namespace qb

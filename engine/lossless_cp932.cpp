@@ -1,0 +1,138 @@
+#include "engine/lossless_cp932.h"
+
+#include <unordered_set>
+
+#include "engine/quillbox_error.h"
+
+namespace qb {
+
+namespace {
+
+constexpr char32_t kUnknown = 0xFFFFFFFF;
+constexpr char32_t kUndefined = 0xFFFFFFFE;
+constexpr uint32_t kNotInCp932 = 0x10000;
+
+void AppendCode(SjisString& out, uint16_t code) {
+  if (code > 0xFF) out.push_back(static_cast<char>(code >> 8));
+  out.push_back(static_cast<char>(code & 0xFF));
+}
+
+}  // namespace
+
+bool LosslessCp932::IsStandInCode(uint16_t code) {
+  unsigned lead = code >> 8, trail = code & 0xFF;
+  return lead >= 0xF0 && lead <= 0xF9 && trail >= 0x80 && trail <= 0xFC;
+}
+
+std::optional<uint16_t> LosslessCp932::EncodeCached(char32_t cp) {
+  auto it = encodeCache_.find(cp);
+  if (it == encodeCache_.end()) {
+    std::optional<uint16_t> code = cp > 0xFFFF ? std::nullopt : converter_.Encode(cp);
+    // Only a code that converts back to the same character holds it exactly.
+    if (code && DecodeCached(*code) != cp) code.reset();
+    it = encodeCache_.emplace(cp, code ? *code : kNotInCp932).first;
+  }
+  if (it->second == kNotInCp932) return std::nullopt;
+  return static_cast<uint16_t>(it->second);
+}
+
+char32_t LosslessCp932::DecodeCached(uint16_t code) {
+  if (decodeCache_.empty()) decodeCache_.assign(0x10000, kUnknown);
+  char32_t& slot = decodeCache_[code];
+  if (slot == kUnknown) {
+    std::optional<char32_t> cp = converter_.Decode(code);
+    slot = cp ? *cp : kUndefined;
+  }
+  return slot;
+}
+
+SjisString LosslessCp932::Encode(std::u32string_view text) {
+  // Codes this text uses itself can serve as no stand-in.
+  std::unordered_set<uint16_t> usedByText;
+  std::vector<char32_t> needStandIn;
+  std::unordered_set<char32_t> seen;
+  for (char32_t cp : text) {
+    if (cp < 0x80 || !seen.insert(cp).second) continue;
+    std::optional<uint16_t> code = EncodeCached(cp);
+    if (code && IsStandInCode(*code)) usedByText.insert(*code);
+    if (!code) needStandIn.push_back(cp);
+  }
+  for (uint16_t code : usedByText) {
+    auto it = charOf_.find(code);
+    if (it != charOf_.end()) {
+      standInOf_.erase(it->second);
+      charOf_.erase(it);
+    }
+  }
+  size_t missing = 0;
+  for (char32_t cp : needStandIn) missing += standInOf_.count(cp) ? 0 : 1;
+  if (missing > 0) {
+    size_t freeCodes = kStandInCount - usedByText.size() - charOf_.size();
+    if (missing > freeCodes) {
+      // Forget stand-ins this text does not need, then try again.
+      std::unordered_set<char32_t> needed(needStandIn.begin(), needStandIn.end());
+      for (auto it = standInOf_.begin(); it != standInOf_.end();) {
+        if (needed.count(it->first)) {
+          ++it;
+        } else {
+          charOf_.erase(it->second);
+          it = standInOf_.erase(it);
+        }
+      }
+      freeCodes = kStandInCount - usedByText.size() - charOf_.size();
+      if (missing > freeCodes) {
+        throw QuillboxError(
+            "テキストには Shift-JIS で表せない文字の種類が多すぎるため、処理できません (" +
+            std::to_string(needStandIn.size()) + " 種類)");
+      }
+    }
+    uint16_t next = 0xF080;
+    for (char32_t cp : needStandIn) {
+      if (standInOf_.count(cp)) continue;
+      while (!IsStandInCode(next) || usedByText.count(next) || charOf_.count(next)) {
+        ++next;
+        if ((next & 0xFF) > 0xFC) next = static_cast<uint16_t>(((next >> 8) + 1) << 8 | 0x80);
+      }
+      standInOf_[cp] = next;
+      charOf_[next] = cp;
+    }
+  }
+  SjisString out;
+  out.reserve(text.size());
+  for (char32_t cp : text) {
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
+    std::optional<uint16_t> code = EncodeCached(cp);
+    AppendCode(out, code ? *code : standInOf_.at(cp));
+  }
+  return out;
+}
+
+std::u32string LosslessCp932::Decode(std::string_view bytes) {
+  std::u32string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      out.push_back(b);
+      continue;
+    }
+    uint16_t code = b;
+    if (IsLeadByte(b) && i + 1 < bytes.size()) {
+      code = static_cast<uint16_t>(b << 8 | static_cast<unsigned char>(bytes[i + 1]));
+      ++i;
+    }
+    auto standIn = charOf_.find(code);
+    if (standIn != charOf_.end()) {
+      out.push_back(standIn->second);
+      continue;
+    }
+    char32_t cp = DecodeCached(code);
+    out.push_back(cp == kUndefined ? U'\uFFFD' : cp);
+  }
+  return out;
+}
+
+}  // namespace qb

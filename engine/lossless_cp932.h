@@ -1,0 +1,58 @@
+// Unicode text carried through cp932 without losing a character.
+//
+// cp932 cannot hold every character (accented Latin letters, emoji, many Hanzi and Hangul). Each
+// distinct such character is given a code of cp932's user-defined area (lead bytes 0xF0-0xF9,
+// trail bytes 0x80-0xFC, so no stand-in holds an ASCII-looking byte) that the text itself does not
+// use, and is mapped back when the text returns to Unicode. A two-byte stand-in also keeps column
+// counts right for wide characters.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sjis.h"
+
+namespace qb {
+
+// One character at a time, as the platform's code page 932 converts it.
+class Cp932CharConverter {
+ public:
+  virtual ~Cp932CharConverter() = default;
+  // The cp932 code (a byte, or lead << 8 | trail) that holds exactly this character, or nullopt.
+  virtual std::optional<uint16_t> Encode(char32_t cp) = 0;
+  // The character of a cp932 code, or nullopt when the code is undefined.
+  virtual std::optional<char32_t> Decode(uint16_t code) = 0;
+};
+
+class LosslessCp932 {
+ public:
+  explicit LosslessCp932(Cp932CharConverter& converter) : converter_(converter) {}
+
+  // Throws QuillboxError when the text needs more stand-ins than there are free codes.
+  SjisString Encode(std::u32string_view text);
+
+  // Stand-ins given by earlier Encode calls become their characters again; bytes that are no
+  // cp932 character become U+FFFD.
+  std::u32string Decode(std::string_view bytes);
+
+  static constexpr int kStandInCount = 10 * 125;
+
+ private:
+  std::optional<uint16_t> EncodeCached(char32_t cp);
+  char32_t DecodeCached(uint16_t code);
+  static bool IsStandInCode(uint16_t code);
+
+  Cp932CharConverter& converter_;
+  std::unordered_map<char32_t, uint32_t> encodeCache_;  // 0x10000 marks "not in cp932"
+  std::vector<char32_t> decodeCache_;                   // per code; kUnknown until asked
+  // The stand-ins in force: kept across calls so that text read earlier (the undo copy) still
+  // converts back.
+  std::unordered_map<char32_t, uint16_t> standInOf_;
+  std::unordered_map<uint16_t, char32_t> charOf_;
+};
+
+}  // namespace qb

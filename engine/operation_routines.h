@@ -1,0 +1,15 @@
+// The routine behind each operation code.
+#pragma once
+
+#include <string_view>
+
+#include "engine/operation_code.h"
+#include "engine/sjis.h"
+
+namespace qb {
+
+// Runs the routine of the code on the text; reads the settings as they are now. Throws
+// QuillboxError for a code whose routine is not available.
+SjisString RunRoutine(OperationCode code, std::string_view text);
+
+}  // namespace qb

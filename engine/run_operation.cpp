@@ -1,0 +1,36 @@
+#include "engine/run_operation.h"
+
+#include <utility>
+
+#include "engine/clip_data.h"
+#include "engine/operation_routines.h"
+
+namespace qb {
+
+bool GetClipText(ClipboardPort& clipboard, bool keepUndo) {
+  ClipData.ClipText.clear();
+  if (!clipboard.HasText()) return false;
+  ClipData.ClipText = clipboard.ReadText();
+  if (keepUndo) ClipData.UndoText = ClipData.ClipText;
+  return true;
+}
+
+void SetClipText(ClipboardPort& clipboard, const SjisString& text) { clipboard.WriteText(text); }
+
+void RunOperation(OperationCode code, OperationPorts& ports) {
+  BusyCursorScope busy(ports.cursor);
+  if (!GetClipText(ports.clipboard, true)) return;
+  SjisString result = RunRoutine(code, ClipData.ClipText);
+  // The clipboard is written before ClipText changes: if the write fails, the state stays as the
+  // read left it, like a routine that failed.
+  SetClipText(ports.clipboard, result);
+  ClipData.ClipText = std::move(result);
+  if (code == OperationCode::Replace && ports.saveAndReloadSettings) ports.saveAndReloadSettings();
+}
+
+void Undo1Click(ClipboardPort& clipboard) {
+  SetClipText(clipboard, ClipData.UndoText);
+  std::swap(ClipData.ClipText, ClipData.UndoText);
+}
+
+}  // namespace qb

@@ -1,0 +1,31 @@
+// The path of every text operation: clipboard in, undo copy, routine, clipboard out.
+#pragma once
+
+#include <functional>
+
+#include "engine/operation_code.h"
+#include "engine/platform_ports.h"
+
+namespace qb {
+
+struct OperationPorts {
+  ClipboardPort& clipboard;
+  BusyCursorPort& cursor;
+  // Saves the settings and loads them again; run after the replace operation so that its strings
+  // persist. May be empty (the CLI never writes settings).
+  std::function<void()> saveAndReloadSettings;
+};
+
+// Runs one operation on the clipboard text. A routine's error propagates to the caller after the
+// cursor is restored; the clipboard then holds what it held before.
+void RunOperation(OperationCode code, OperationPorts& ports);
+
+// Reads the clipboard into ClipData.ClipText (and UndoText with keepUndo); false without text.
+bool GetClipText(ClipboardPort& clipboard, bool keepUndo);
+
+void SetClipText(ClipboardPort& clipboard, const SjisString& text);
+
+// Puts the undo text back on the clipboard and exchanges it with ClipText.
+void Undo1Click(ClipboardPort& clipboard);
+
+}  // namespace qb

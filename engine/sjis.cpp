@@ -1,0 +1,25 @@
+#include "engine/sjis.h"
+
+namespace qb {
+
+SjisString TrimLeft(std::string_view text) {
+  size_t b = 0;
+  while (b < text.size() && IsBlank(static_cast<unsigned char>(text[b]))) ++b;
+  return SjisString(text.substr(b));
+}
+
+SjisString TrimRight(std::string_view text) {
+  size_t e = text.size();
+  while (e > 0 && IsBlank(static_cast<unsigned char>(text[e - 1]))) --e;
+  return SjisString(text.substr(0, e));
+}
+
+SjisString Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+SjisString AsciiUpper(std::string_view text) {
+  SjisString out(text);
+  for (char& c : out) c = AsciiUpper(c);
+  return out;
+}
+
+}  // namespace qb

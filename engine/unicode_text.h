@@ -1,0 +1,18 @@
+// UTF-8 / UTF-16 / UTF-32 conversions for the edges where Unicode text meets the engine.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qb {
+
+// nullopt when the bytes are not valid UTF-8 (overlong forms and surrogates are invalid).
+std::optional<std::u32string> Utf8ToU32(std::string_view utf8);
+std::string U32ToUtf8(std::u32string_view text);
+
+// Unpaired surrogates are kept as their own code units' values.
+std::u32string Utf16ToU32(std::u16string_view utf16);
+std::u16string U32ToUtf16(std::u32string_view text);
+
+}  // namespace qb

@@ -1,0 +1,26 @@
+// One fixed-phrase item, and the phrase list kept beside the settings.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/sjis.h"
+
+namespace qb {
+
+struct TypFixed {
+  SjisString Title;          // menu caption; exactly "-" makes a separator line
+  SjisString Data;           // the phrase with its macros; lines separated by CR LF
+  int32_t Level = 0;         // depth: 0 at the top of the phrase menu
+  bool HasChildren = false;  // the item opens a submenu
+
+  bool operator==(const TypFixed&) const = default;
+};
+
+// The phrase tree as a pre-order list with levels.
+extern std::vector<TypFixed> FixedItems;
+
+// The item passed between the phrase panel and its dialog.
+extern TypFixed FixedEdit;
+
+}  // namespace qb

@@ -1,0 +1,7 @@
+#include "settings/typ_ini.h"
+
+namespace qb {
+
+TypIni Ini;
+
+}  // namespace qb

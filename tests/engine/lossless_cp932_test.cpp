@@ -1,0 +1,67 @@
+#include "engine/lossless_cp932.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/cp932_converter_factory.h"
+#include "engine/quillbox_error.h"
+
+namespace qb {
+namespace {
+
+class LosslessCp932Test : public ::testing::Test {
+ protected:
+  std::unique_ptr<Cp932CharConverter> converter_ = MakePlatformCp932Converter();
+  LosslessCp932 codec_{*converter_};
+};
+
+TEST_F(LosslessCp932Test, JapaneseUsesThePlainCodePage) {
+  EXPECT_EQ(codec_.Encode(U"表示ｱ\\~"), "\x95\x5c\x8e\xa6\xb1\\~");
+  EXPECT_EQ(codec_.Decode("\x95\x5c\x8e\xa6\xb1"), U"表示ｱ");
+}
+
+TEST_F(LosslessCp932Test, CharactersOutsideCp932RoundTripThroughStandIns) {
+  std::u32string text = U"café 😀 한국 é";
+  SjisString bytes = codec_.Encode(text);
+  // One two-byte stand-in per character, the same one for repeats, never an ASCII-looking byte.
+  EXPECT_EQ(bytes.size(), text.size() + 5);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0xF0 && b <= 0xF9) {
+      EXPECT_GE(static_cast<unsigned char>(bytes[i + 1]), 0x80);
+      ++i;
+    }
+  }
+  EXPECT_EQ(codec_.Decode(bytes), text);
+}
+
+TEST_F(LosslessCp932Test, StandInAvoidsCodesTheTextUsesItself) {
+  // U+E000 is cp932 0xF040; U+E03F is 0xF080, the first stand-in candidate.
+  std::u32string text = U"\uE03F é \uE000";
+  SjisString bytes = codec_.Encode(text);
+  EXPECT_EQ(codec_.Decode(bytes), text);
+  EXPECT_EQ(bytes.substr(0, 2), "\xF0\x80");
+  EXPECT_NE(bytes.substr(3, 2), "\xF0\x80");
+}
+
+TEST_F(LosslessCp932Test, EarlierStandInsStillDecodeUnlessTheNewTextTakesTheirCode) {
+  SjisString first = codec_.Encode(U"é");
+  SjisString second = codec_.Encode(U"ü");
+  EXPECT_EQ(codec_.Decode(first), U"é");  // the undo copy of an earlier read
+  EXPECT_EQ(codec_.Decode(second), U"ü");
+}
+
+TEST_F(LosslessCp932Test, TooManyDistinctCharactersIsRefused) {
+  // Hangul syllables: none is in cp932.
+  std::u32string many;
+  for (char32_t c = 0xAC00; many.size() <= LosslessCp932::kStandInCount; ++c) many.push_back(c);
+  EXPECT_THROW(codec_.Encode(many), QuillboxError);
+  many.pop_back();
+  EXPECT_EQ(codec_.Decode(codec_.Encode(many)), many);
+}
+
+TEST_F(LosslessCp932Test, MalformedBytesBecomeReplacementCharacters) {
+  EXPECT_EQ(codec_.Decode("a\x81"), U"a\uFFFD");
+}
+
+}  // namespace
+}  // namespace qb

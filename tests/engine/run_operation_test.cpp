@@ -1,0 +1,121 @@
+#include "engine/run_operation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/clip_data.h"
+#include "engine/memory_clipboard.h"
+#include "engine/quillbox_error.h"
+#include "settings/typ_ini.h"
+
+namespace qb {
+namespace {
+
+// A clipboard whose writes fail, like one that another program keeps open.
+class LockedClipboard : public MemoryClipboard {
+ public:
+  using MemoryClipboard::MemoryClipboard;
+  void WriteText(const SjisString&) override { throw QuillboxError("locked"); }
+};
+
+class RunOperationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClipData = TypData();
+    Ini = TypIni();
+  }
+  OperationPorts Ports(ClipboardPort& clipboard) { return {clipboard, cursor_, {}}; }
+  NullBusyCursor cursor_;
+};
+
+TEST_F(RunOperationTest, RunsRoutineAndKeepsUndo) {
+  MemoryClipboard clipboard("a\r\nb\r\n");
+  auto ports = Ports(clipboard);
+  RunOperation(OperationCode::ConnectSQL, ports);
+  EXPECT_EQ(clipboard.Content(), SjisString("ab"));
+  EXPECT_EQ(ClipData.ClipText, "ab");
+  EXPECT_EQ(ClipData.UndoText, "a\r\nb\r\n");
+  EXPECT_EQ(cursor_.Depth(), 0);
+}
+
+TEST_F(RunOperationTest, ClipboardWithoutTextChangesNothing) {
+  ClipData.UndoText = "earlier";
+  ClipData.ClipText = "x";
+  MemoryClipboard clipboard;
+  clipboard.SetNoText();
+  auto ports = Ports(clipboard);
+  RunOperation(OperationCode::ConnectSQL, ports);
+  EXPECT_FALSE(clipboard.Content().has_value());
+  EXPECT_EQ(clipboard.Writes(), 0);
+  EXPECT_EQ(ClipData.UndoText, "earlier");
+  EXPECT_EQ(ClipData.ClipText, "");
+  EXPECT_EQ(cursor_.Depth(), 0);
+}
+
+TEST_F(RunOperationTest, EmptyResultStillReplacesClipboard) {
+  MemoryClipboard clipboard("\r\n");
+  auto ports = Ports(clipboard);
+  RunOperation(OperationCode::ConnectSQL, ports);
+  EXPECT_EQ(clipboard.Content(), SjisString(""));
+  EXPECT_EQ(clipboard.Writes(), 1);
+}
+
+TEST_F(RunOperationTest, UndoBeforeAnyOperationPutsEmptyText) {
+  MemoryClipboard clipboard("something");
+  Undo1Click(clipboard);
+  EXPECT_EQ(clipboard.Content(), SjisString(""));
+}
+
+TEST_F(RunOperationTest, RepeatedUndoToggles) {
+  MemoryClipboard clipboard("a\r\nb");
+  auto ports = Ports(clipboard);
+  RunOperation(OperationCode::ConnectSQL, ports);
+  clipboard.WriteText("another program's text");  // undo does not read the clipboard
+  Undo1Click(clipboard);
+  EXPECT_EQ(clipboard.Content(), SjisString("a\r\nb"));
+  Undo1Click(clipboard);
+  EXPECT_EQ(clipboard.Content(), SjisString("ab"));
+  Undo1Click(clipboard);
+  EXPECT_EQ(clipboard.Content(), SjisString("a\r\nb"));
+}
+
+TEST_F(RunOperationTest, FailedWriteLeavesStateAsReadLeftItAndRestoresCursor) {
+  LockedClipboard clipboard("a\r\nb");
+  auto ports = Ports(clipboard);
+  EXPECT_THROW(RunOperation(OperationCode::ConnectSQL, ports), QuillboxError);
+  EXPECT_EQ(ClipData.ClipText, "a\r\nb");
+  EXPECT_EQ(ClipData.UndoText, "a\r\nb");
+  EXPECT_EQ(cursor_.Depth(), 0);
+}
+
+TEST_F(RunOperationTest, ReplaceSavesSettingsAfterwardsOthersDoNot) {
+  int saves = 0;
+  MemoryClipboard clipboard("abc");
+  OperationPorts ports{clipboard, cursor_, [&] { ++saves; }};
+  RunOperation(OperationCode::ConnectSQL, ports);
+  EXPECT_EQ(saves, 0);
+  Ini.Search = "b";
+  Ini.Replace = "x";
+  try {
+    RunOperation(OperationCode::Replace, ports);
+    EXPECT_EQ(saves, 1);
+  } catch (const QuillboxError&) {
+    // Without the replace routine the save must not run either.
+    EXPECT_EQ(saves, 0);
+  }
+}
+
+TEST(GetClipText, KeepUndoClearLeavesUndoAlone) {
+  ClipData = TypData();
+  ClipData.UndoText = "undo";
+  MemoryClipboard clipboard("clip");
+  EXPECT_TRUE(GetClipText(clipboard, false));
+  EXPECT_EQ(ClipData.ClipText, "clip");
+  EXPECT_EQ(ClipData.UndoText, "undo");
+  clipboard.SetNoText();
+  EXPECT_FALSE(GetClipText(clipboard, true));
+  EXPECT_EQ(ClipData.ClipText, "");
+  EXPECT_EQ(ClipData.UndoText, "undo");
+}
+
+}  // namespace
+}  // namespace qb
