@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/connect_sql.h"
+#include "engine/minus_sql.h"
+#include "engine/plus_sql.h"
 #include "engine/quillbox_error.h"
 
 namespace qb {
@@ -20,7 +22,9 @@ SjisString RunRoutine(OperationCode code, std::string_view text) {
     case OperationCode::ConnectSQL:
       return ConnectSQL(text);
     case OperationCode::PlusSQL:
+      return PlusSQL(text);
     case OperationCode::MinusSQL:
+      return MinusSQL(text);
     case OperationCode::IndentSQL:
     case OperationCode::IndentPlusSQL:
     case OperationCode::PlusComment:
