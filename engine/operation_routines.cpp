@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "engine/case_maker.h"
+#include "engine/change_sides.h"
 #include "engine/connect_sql.h"
+#include "engine/minus_comment.h"
 #include "engine/minus_sql.h"
+#include "engine/plus_comment.h"
 #include "engine/plus_sql.h"
+#include "engine/pos_align.h"
 #include "engine/quillbox_error.h"
+#include "engine/replace_text.h"
 
 namespace qb {
 
@@ -21,18 +27,24 @@ SjisString RunRoutine(OperationCode code, std::string_view text) {
   switch (code) {
     case OperationCode::ConnectSQL:
       return ConnectSQL(text);
+    case OperationCode::PlusComment:
+      return PlusComment(text);
+    case OperationCode::MinusComment:
+      return MinusComment(text);
+    case OperationCode::Change:
+      return ChangeSides(text);
+    case OperationCode::CaseMaker:
+      return CaseMaker(text);
+    case OperationCode::Replace:
+      return ReplaceText(text);
+    case OperationCode::PosAlign:
+      return PosAlign(text);
     case OperationCode::PlusSQL:
       return PlusSQL(text);
     case OperationCode::MinusSQL:
       return MinusSQL(text);
     case OperationCode::IndentSQL:
     case OperationCode::IndentPlusSQL:
-    case OperationCode::PlusComment:
-    case OperationCode::MinusComment:
-    case OperationCode::Change:
-    case OperationCode::CaseMaker:
-    case OperationCode::Replace:
-    case OperationCode::PosAlign:
       break;
   }
   NotAvailable(code);

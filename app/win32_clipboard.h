@@ -1,0 +1,32 @@
+// The Windows clipboard as the engine sees it: cp932 text, whatever the system's code page.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "engine/lossless_cp932.h"
+#include "engine/platform_ports.h"
+
+namespace qb {
+
+// Reads CF_UNICODETEXT (CF_TEXT when only that is there) and writes CF_UNICODETEXT. Characters
+// that cp932 lacks travel as stand-ins and come back unchanged; the stand-ins are kept for the
+// life of the object, so an undo copy read earlier still converts back.
+class Win32Clipboard : public ClipboardPort {
+ public:
+  // owner: the window that owns the clipboard after a write (EmptyClipboard needs one).
+  explicit Win32Clipboard(HWND owner);
+  ~Win32Clipboard() override;
+
+  bool HasText() override;
+  SjisString ReadText() override;
+  void WriteText(const SjisString& text) override;
+
+ private:
+  HWND owner_;
+  std::unique_ptr<Cp932CharConverter> converter_;
+  LosslessCp932 codec_;
+};
+
+}  // namespace qb

@@ -1,0 +1,24 @@
+// What the settings window asks of the resident main form it is shown in.
+#pragma once
+
+#include <windows.h>
+
+namespace qb {
+
+class MainFormHost {
+ public:
+  virtual ~MainFormHost() = default;
+  // The main form's window: hidden while the program is resident, the settings window's frame
+  // when it is shown.
+  virtual HWND Handle() const = 0;
+  virtual void AddHotKey() = 0;
+  virtual void DelHotKey() = 0;
+  virtual void MakePopup() = 0;
+  virtual void DestroyPopup() = 0;
+  virtual void Help1Click() = 0;
+  virtual void VersionInfo1Click() = 0;
+  // Closes an open Replace dialog as cancelled (part of DestroyForms).
+  virtual void ReleaseReplaceForm() = 0;
+};
+
+}  // namespace qb

@@ -1,0 +1,30 @@
+#include "ui/win/error_box.h"
+
+#include <exception>
+#include <new>
+
+#include "ui/win/wide_text.h"
+
+namespace qb {
+
+void ShowMessageBox(HWND owner, std::string_view utf8Text, UINT icon) {
+  MessageBoxW(owner, Utf8ToWide(utf8Text).c_str(), L"Quillbox", MB_OK | icon | MB_SETFOREGROUND);
+}
+
+void ReportCurrentException(HWND owner) noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::bad_alloc&) {
+      ShowMessageBox(owner, "メモリが不足しています。", MB_ICONERROR);
+    } catch (const std::exception& e) {
+      ShowMessageBox(owner, e.what(), MB_ICONERROR);
+    } catch (...) {
+      ShowMessageBox(owner, "予期しないエラーが発生しました。", MB_ICONERROR);
+    }
+  } catch (...) {
+    // Even the box failed (out of memory): nothing more can be told.
+  }
+}
+
+}  // namespace qb

@@ -1,0 +1,190 @@
+#include "ui/win/modal_dialog.h"
+
+#include "engine/quillbox_error.h"
+#include "ui/win/error_box.h"
+
+namespace qb {
+
+namespace {
+
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+// An empty template: the controls are made in code, so that they are placed in pixels.
+struct EmptyDialogTemplate {
+  DLGTEMPLATE header;
+  WORD menu, windowClass, title;
+};
+
+}  // namespace
+
+INT_PTR ModalDialog::ShowModal(HWND owner) {
+  owner_ = owner;
+  EmptyDialogTemplate tpl{};
+  tpl.header.style = kDialogStyle;
+  tpl.header.dwExtendedStyle = kDialogExStyle;
+  INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &tpl.header, owner,
+                                           DialogProcedure, reinterpret_cast<LPARAM>(this));
+  return result <= 0 ? IDCANCEL : result;
+}
+
+void ModalDialog::EndModal(INT_PTR result) {
+  if (hwnd_) EndDialog(hwnd_, result);
+}
+
+void ModalDialog::OnCommand(int id, int, HWND) {
+  if (id == IDCANCEL) EndModal(IDCANCEL);
+}
+
+bool ModalDialog::OnMessage(UINT, WPARAM, LPARAM, INT_PTR&) {
+  return false;
+}
+
+int ModalDialog::AddFont(const FontSpec& spec) {
+  fonts_.push_back(FontEntry{spec, MakeFont(spec, dpi_)});
+  return static_cast<int>(fonts_.size() - 1);
+}
+
+HWND ModalDialog::AddControl(const wchar_t* className, const std::wstring& text, DWORD style, int x,
+                             int y, int width, int height, int id, int fontIndex, DWORD exStyle) {
+  RECT r96{x, y, x + width, y + height};
+  HWND control = CreateWindowExW(
+      exStyle, className, text.c_str(), style | WS_CHILD | WS_VISIBLE, ScaleForDpi(x, dpi_),
+      ScaleForDpi(y, dpi_), ScaleForDpi(width, dpi_), ScaleForDpi(height, dpi_), hwnd_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  if (!control) throw QuillboxError("ダイアログの部品を作成できません。");
+  if (fontIndex >= 0 && fontIndex < static_cast<int>(fonts_.size())) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(fontIndex)), FALSE);
+  }
+  controls_.push_back(ControlEntry{control, r96, fontIndex});
+  return control;
+}
+
+SIZE ModalDialog::FrameSize(int dpi) const {
+  Frame frame = DialogFrame();
+  SIZE size{ScaleForDpi(frame.width96, dpi), ScaleForDpi(frame.height96, dpi)};
+  if (frame.sizeIsClient) size = OuterSizeForClient(size, kDialogStyle, kDialogExStyle, false, dpi);
+  return size;
+}
+
+void ModalDialog::ApplyDpi(int dpi) {
+  dpi_ = dpi;
+  for (FontEntry& entry : fonts_) entry.font = MakeFont(entry.spec, dpi_);
+  for (const ControlEntry& c : controls_) {
+    SetWindowPos(c.hwnd, nullptr, ScaleForDpi(c.rect96.left, dpi_), ScaleForDpi(c.rect96.top, dpi_),
+                 ScaleForDpi(c.rect96.right - c.rect96.left, dpi_),
+                 ScaleForDpi(c.rect96.bottom - c.rect96.top, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (c.fontIndex >= 0 && c.fontIndex < static_cast<int>(fonts_.size())) {
+      SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font(c.fontIndex)), TRUE);
+    }
+  }
+}
+
+void ModalDialog::PlaceInitially(HWND owner) {
+  Frame frame = DialogFrame();
+  SIZE size = FrameSize(dpi_);
+  RECT area{};
+  bool onOwner = frame.placement == Placement::CenterOwner && owner && IsWindowVisible(owner);
+  if (onOwner) {
+    GetWindowRect(owner, &area);
+  } else {
+    HMONITOR monitor = MonitorFromWindow(owner ? owner : hwnd_, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    area = info.rcWork;
+  }
+  int x = area.left + (area.right - area.left - size.cx) / 2;
+  int y = area.top + (area.bottom - area.top - size.cy) / 2;
+  SetWindowPos(hwnd_, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  // Centred on the owner's monitor first; now that the dialog sits on its monitor, its DPI holds.
+  int actual = DpiOf(hwnd_);
+  if (actual != dpi_) {
+    ApplyDpi(actual);
+    size = FrameSize(dpi_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+INT_PTR CALLBACK ModalDialog::DialogProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+  auto* self = reinterpret_cast<ModalDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  if (message == WM_INITDIALOG) {
+    self = reinterpret_cast<ModalDialog*>(lParam);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+  }
+  if (!self) return FALSE;
+  INT_PTR result = FALSE;
+  try {
+    result = self->Dispatch(message, wParam, lParam);
+  } catch (...) {
+    ReportCurrentException(hwnd);
+    // A dialog whose controls could not be made is of no use: close it as cancelled.
+    if (message == WM_INITDIALOG) EndDialog(hwnd, IDCANCEL);
+    result = FALSE;
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+    self->hwnd_ = nullptr;
+    self->controls_.clear();
+  }
+  return result;
+}
+
+INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      // This dialog scales itself; the dialog manager must not scale it a second time.
+      using SetBehaviorFn = BOOL(WINAPI*)(HWND, int, int);
+      HMODULE user32 = GetModuleHandleW(L"user32.dll");
+      auto setBehavior = reinterpret_cast<SetBehaviorFn>(
+          reinterpret_cast<void*>(GetProcAddress(user32, "SetDialogDpiChangeBehavior")));
+      if (setBehavior) setBehavior(hwnd_, 3 /* DDC_DISABLE_ALL */, 3);
+      Frame frame = DialogFrame();
+      SetWindowTextW(hwnd_, frame.caption.c_str());
+      if (frame.icon) {
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(frame.icon));
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(frame.icon));
+      }
+      dpi_ = DpiOf(owner_ && IsWindowVisible(owner_) ? owner_ : hwnd_);
+      fonts_.clear();
+      controls_.clear();
+      AddFont(FormFont());
+      OnInitDialog();
+      PlaceInitially(owner_);
+      // FALSE: OnInitDialog has set the focus where it wants it (or the system picks the first
+      // control when it has not).
+      return GetFocus() && IsChild(hwnd_, GetFocus()) ? FALSE : TRUE;
+    }
+    case WM_DPICHANGED: {
+      ApplyDpi(HIWORD(wParam));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return TRUE;
+    default: {
+      INT_PTR result = 0;
+      if (!OnMessage(message, wParam, lParam, result)) return FALSE;
+      // Messages that return their result directly from a dialog procedure.
+      switch (message) {
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+          return result;
+        default:
+          SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+          return TRUE;
+      }
+    }
+  }
+}
+
+}  // namespace qb
