@@ -2,8 +2,14 @@
 
 #include <string>
 
+#include "engine/case_maker.h"
+#include "engine/change_sides.h"
 #include "engine/connect_sql.h"
+#include "engine/minus_comment.h"
+#include "engine/plus_comment.h"
+#include "engine/pos_align.h"
 #include "engine/quillbox_error.h"
+#include "engine/replace_text.h"
 
 namespace qb {
 
@@ -19,16 +25,22 @@ SjisString RunRoutine(OperationCode code, std::string_view text) {
   switch (code) {
     case OperationCode::ConnectSQL:
       return ConnectSQL(text);
+    case OperationCode::PlusComment:
+      return PlusComment(text);
+    case OperationCode::MinusComment:
+      return MinusComment(text);
+    case OperationCode::Change:
+      return ChangeSides(text);
+    case OperationCode::CaseMaker:
+      return CaseMaker(text);
+    case OperationCode::Replace:
+      return ReplaceText(text);
+    case OperationCode::PosAlign:
+      return PosAlign(text);
     case OperationCode::PlusSQL:
     case OperationCode::MinusSQL:
     case OperationCode::IndentSQL:
     case OperationCode::IndentPlusSQL:
-    case OperationCode::PlusComment:
-    case OperationCode::MinusComment:
-    case OperationCode::Change:
-    case OperationCode::CaseMaker:
-    case OperationCode::Replace:
-    case OperationCode::PosAlign:
       break;
   }
   NotAvailable(code);

@@ -23,6 +23,34 @@ size_t FindOnBoundary(std::string_view hay, std::string_view pattern, size_t fro
   }
 }
 
+// Whether s (of pattern's length) equals pattern with ASCII letters in either case. Only
+// single-byte characters fold: a trail byte in the letter range is part of a double-byte
+// character and must match exactly. Equal or case-folded bytes share their lead-byte status, so
+// one classification serves both strings.
+bool EqualsIgnoringCase(std::string_view s, std::string_view pattern) {
+  bool trail = false;
+  for (size_t j = 0; j < s.size(); ++j) {
+    const char t = s[j], p = pattern[j];
+    if (trail) {
+      if (t != p) return false;
+      trail = false;
+      continue;
+    }
+    if (AsciiUpper(t) != AsciiUpper(p)) return false;
+    trail = IsLeadByte(static_cast<unsigned char>(t));
+  }
+  return true;
+}
+
+// FindOnBoundary with ASCII letters matching in either case.
+size_t FindOnBoundaryIgnoringCase(std::string_view hay, std::string_view pattern, size_t from) {
+  for (size_t b = from; b < hay.size() && hay.size() - b >= pattern.size();
+       b += IsLeadByte(static_cast<unsigned char>(hay[b])) ? 2 : 1) {
+    if (EqualsIgnoringCase(hay.substr(b, pattern.size()), pattern)) return b;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 size_t MbPos(std::string_view sub, std::string_view text) {
@@ -34,18 +62,11 @@ size_t MbPos(std::string_view sub, std::string_view text) {
 SjisString ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement,
                       bool ignoreCase) {
   if (pattern.empty()) return SjisString(text);
-  SjisString upperText, upperPattern;
-  std::string_view hay = text, pat = pattern;
-  if (ignoreCase) {
-    upperText = AsciiUpper(text);
-    upperPattern = AsciiUpper(pattern);
-    hay = upperText;
-    pat = upperPattern;
-  }
   SjisString out;
   size_t rest = 0;  // start of the rest; classification restarts there, as on a fresh string
-  while (rest < hay.size()) {
-    size_t pos = FindOnBoundary(hay, pat, rest);
+  while (rest < text.size()) {
+    size_t pos = ignoreCase ? FindOnBoundaryIgnoringCase(text, pattern, rest)
+                            : FindOnBoundary(text, pattern, rest);
     if (pos == std::string_view::npos) break;
     out.append(text.substr(rest, pos - rest));
     out.append(replacement);

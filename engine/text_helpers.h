@@ -14,7 +14,8 @@ namespace qb {
 size_t MbPos(std::string_view sub, std::string_view text);
 
 // Replaces every occurrence of pattern (found as MbPos finds it) by replacement; the replacement
-// is never searched again. With ignoreCase, ASCII letters match in either case.
+// is never searched again. With ignoreCase, ASCII letters match in either case; double-byte
+// characters always match exactly.
 SjisString ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement,
                       bool ignoreCase);
 

@@ -13,26 +13,26 @@ inline constexpr int32_t kDefaultBeforePlusCnt = 4;
 inline constexpr int32_t kDefaultOutputKeyCode = 1;  // 1: Ctrl+V; any other value: Shift+Insert
 
 struct TypIni {
-  SjisString Hensu = "StrSQL";    // SQL
-  SjisString Dainyu = "=";        // SQL
-  SjisString Kugiri = "\"";       // SQL
-  SjisString Renketsu = "+";      // SQL
-  SjisString Last;                // SQL
-  SjisString Comment = "'";       // Other
-  SjisString Change = "=";        // Other
-  SjisString Pos = "'";           // Other
-  SjisString Pos2;                // Other
-  bool FirstLineNull = true;      // SQL
-  bool PlusLastSpace = false;     // SQL
-  bool ToUpper = true;            // SQL
-  bool AutoKaigyo = true;         // SQL
-  bool KyoseiKaigyo = false;      // SQL
-  bool LastKanma = true;          // SQL
-  int32_t IndentCnt = kDefaultIndentCnt;        // SQL
-  bool AddSpaceAS = true;                       // SQL
-  int32_t MaxKetasuAS = kDefaultMaxKetasuAS;    // SQL
-  bool CommentBefore = true;                    // Other
-  bool CommentAfter = false;                    // Other
+  SjisString Hensu = "StrSQL";                    // SQL
+  SjisString Dainyu = "=";                        // SQL
+  SjisString Kugiri = "\"";                       // SQL
+  SjisString Renketsu = "+";                      // SQL
+  SjisString Last;                                // SQL
+  SjisString Comment = "'";                       // Other
+  SjisString Change = "=";                        // Other
+  SjisString Pos = "'";                           // Other
+  SjisString Pos2;                                // Other
+  bool FirstLineNull = true;                      // SQL
+  bool PlusLastSpace = false;                     // SQL
+  bool ToUpper = true;                            // SQL
+  bool AutoKaigyo = true;                         // SQL
+  bool KyoseiKaigyo = false;                      // SQL
+  bool LastKanma = true;                          // SQL
+  int32_t IndentCnt = kDefaultIndentCnt;          // SQL
+  bool AddSpaceAS = true;                         // SQL
+  int32_t MaxKetasuAS = kDefaultMaxKetasuAS;      // SQL
+  bool CommentBefore = true;                      // Other
+  bool CommentAfter = false;                      // Other
   int32_t BeforePlusCnt = kDefaultBeforePlusCnt;  // Other
   int32_t OutputKeyCode = kDefaultOutputKeyCode;  // Fixed
   bool DirectOutput = false;                      // Fixed

@@ -95,13 +95,9 @@ TEST_F(RunOperationTest, ReplaceSavesSettingsAfterwardsOthersDoNot) {
   EXPECT_EQ(saves, 0);
   Ini.Search = "b";
   Ini.Replace = "x";
-  try {
-    RunOperation(OperationCode::Replace, ports);
-    EXPECT_EQ(saves, 1);
-  } catch (const QuillboxError&) {
-    // Without the replace routine the save must not run either.
-    EXPECT_EQ(saves, 0);
-  }
+  RunOperation(OperationCode::Replace, ports);
+  EXPECT_EQ(clipboard.Content(), SjisString("axc"));
+  EXPECT_EQ(saves, 1);
 }
 
 TEST(GetClipText, KeepUndoClearLeavesUndoAlone) {

@@ -38,8 +38,11 @@ TEST(ReplaceAll, CaseRulesAndNoRescan) {
 
 TEST(ReplaceAll, SkipsTrailBytesAndRestartsClassificationAfterEachMatch) {
   EXPECT_EQ(ReplaceAll("\x83\x40@", "@", "!", false), "\x83\x40!");
-  // Ignore case changes trail bytes in the search copy only; the text keeps its bytes.
+  // Ignoring case folds single-byte letters only: 0x83 0x41 and 0x83 0x61 are two different
+  // characters whose trail bytes happen to be "A" and "a".
   EXPECT_EQ(ReplaceAll("\x83\x61" "a", "A", "-", true), "\x83\x61-");
+  EXPECT_EQ(ReplaceAll("\x83\x61\x83\x41", "\x83\x41", "-", true), "\x83\x61-");
+  EXPECT_EQ(ReplaceAll("\x83\x41\x61\x83\x61", "\x83\x41\x41", "-", true), "-\x83\x61");
   // After a match the rest is a fresh string: a trail byte left behind is classified anew.
   EXPECT_EQ(ReplaceAll("a\x83@@", "a\x83", "", false), "@@");
 }

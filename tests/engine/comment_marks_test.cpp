@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/minus_comment.h"
+#include "engine/plus_comment.h"
+#include "settings/typ_ini.h"
+
+namespace qb {
+namespace {
+
+struct MarkCase {
+  const char* mark;
+  bool before;
+  bool after;
+  std::string_view input;
+  std::string_view want;
+};
+
+class CommentMarksTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Ini = TypIni(); }
+  void Use(const MarkCase& c) {
+    Ini.Comment = c.mark;
+    Ini.CommentBefore = c.before;
+    Ini.CommentAfter = c.after;
+  }
+};
+
+TEST_F(CommentMarksTest, PlusCommentMarksEveryLineEmptyOnesToo) {
+  const MarkCase cases[] = {
+      {"//", true, false, "x;\r\n\r\n", "//x;\r\n//\r\n"},
+      {"'", true, true, "a\r\nb", "'a'\r\n'b'\r\n"},
+      {"*/", false, true, "a /* b ", "a /* b */\r\n"},
+      {"' ", true, false, "a", "' a\r\n"},  // the mark is not trimmed
+      {"'", false, false, "a\rb\n", "a\r\nb\r\n"},
+      {"", true, true, "a\r\nb", "a\r\nb\r\n"},
+      {"'", true, true, "", ""},
+  };
+  for (const auto& c : cases) {
+    Use(c);
+    EXPECT_EQ(PlusComment(c.input), c.want) << "mark=" << c.mark << " input=" << c.input;
+  }
+}
+
+TEST_F(CommentMarksTest, PlusCommentReadsTheDefaults) {
+  EXPECT_EQ(PlusComment("Dim a\r\n"), "'Dim a\r\n");
+}
+
+TEST_F(CommentMarksTest, MinusCommentRemovesOneMarkAtAFixedPlace) {
+  const MarkCase cases[] = {
+      {"'", true, false, "'x", "x\r\n"},
+      {"'", true, false, "  'x", "  'x\r\n"},  // leading spaces are not skipped
+      {"'", true, false, "''x", "'x\r\n"},
+      {"'", true, false, "x'", "x'\r\n"},
+      {"*/", false, true, "a /* b */", "a /* b \r\n"},
+      {"*/", false, true, "*", "*\r\n"},  // shorter than the mark
+      {"'", true, true, "'a'\r\n'\r\n''", "a\r\n\r\n\r\n"},
+      {"' ", true, false, "' a\r\n'b", "a\r\n'b\r\n"},
+      {"", true, true, "a\r\nb", "a\r\nb\r\n"},
+      {"'", true, true, "", ""},
+      // Plain byte comparisons: a mark equal to the trail byte of the last character still
+      // matches there, and a lead byte at the start matches as well.
+      {"@", false, true, "\x83\x40", "\x83\r\n"},
+      {"\x83", true, false, "\x83\x40x", "\x40x\r\n"},
+  };
+  for (const auto& c : cases) {
+    Use(c);
+    EXPECT_EQ(MinusComment(c.input), c.want) << "mark=" << c.mark << " input=" << c.input;
+  }
+}
+
+TEST_F(CommentMarksTest, MinusCommentUndoesPlusComment) {
+  Ini.Comment = "--";
+  Ini.CommentAfter = true;
+  const std::string_view text = "a\r\n\r\n  b --\r\n\x82\xa0\r\n";
+  EXPECT_EQ(MinusComment(PlusComment(text)), text);
+}
+
+}  // namespace
+}  // namespace qb
