@@ -6,7 +6,9 @@
 #include "engine/change_sides.h"
 #include "engine/connect_sql.h"
 #include "engine/minus_comment.h"
+#include "engine/minus_sql.h"
 #include "engine/plus_comment.h"
+#include "engine/plus_sql.h"
 #include "engine/pos_align.h"
 #include "engine/quillbox_error.h"
 #include "engine/replace_text.h"
@@ -38,7 +40,9 @@ SjisString RunRoutine(OperationCode code, std::string_view text) {
     case OperationCode::PosAlign:
       return PosAlign(text);
     case OperationCode::PlusSQL:
+      return PlusSQL(text);
     case OperationCode::MinusSQL:
+      return MinusSQL(text);
     case OperationCode::IndentSQL:
     case OperationCode::IndentPlusSQL:
       break;

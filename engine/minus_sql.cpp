@@ -1,0 +1,25 @@
+#include "engine/minus_sql.h"
+
+#include "engine/text_helpers.h"
+#include "engine/text_lines.h"
+#include "settings/typ_ini.h"
+
+namespace qb {
+
+SjisString MinusSQL(std::string_view text) {
+  const SjisString k = Trim(Ini.Kugiri);
+  SplitLines(text);
+  if (k.empty()) return SjisString();
+  for (auto& line : TextLines) {
+    size_t first = MbPos(k, line);
+    if (first == 0) continue;
+    line.erase(0, first - 1 + k.size());
+    // The closing delimiter is compared byte for byte at a fixed place, so it may end on any
+    // byte: the last full occurrence wins.
+    size_t last = line.rfind(k);
+    if (last != SjisString::npos) line.resize(last);
+  }
+  return LinesToText();
+}
+
+}  // namespace qb

@@ -1,0 +1,15 @@
+// Operation 1: the SQL taken back out of string-building statements.
+#pragma once
+
+#include <string_view>
+
+#include "engine/sjis.h"
+
+namespace qb {
+
+// Every line that holds the delimiter Ini.Kugiri becomes the text between its first and its last
+// delimiter (or everything behind a lone one); other lines stay. An empty delimiter gives the
+// empty text.
+SjisString MinusSQL(std::string_view text);
+
+}  // namespace qb

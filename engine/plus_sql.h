@@ -1,0 +1,14 @@
+// Operation 0: SQL lines turned into statements that build the SQL in a string variable.
+#pragma once
+
+#include <string_view>
+
+#include "engine/sjis.h"
+
+namespace qb {
+
+// One statement per line: "H = H + K<line>K<L>", each with Ini.BeforePlusCnt leading spaces,
+// preceded by "H = KK<L>" when Ini.FirstLineNull is set. Line bytes are copied as they are.
+SjisString PlusSQL(std::string_view text);
+
+}  // namespace qb

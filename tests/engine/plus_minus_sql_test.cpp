@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/minus_sql.h"
+#include "engine/plus_sql.h"
+#include "engine/text_lines.h"
+#include "settings/typ_ini.h"
+
+namespace qb {
+namespace {
+
+class PlusMinusSqlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Ini = TypIni(); }
+  void TearDown() override { Ini = TypIni(); }
+};
+
+TEST_F(PlusMinusSqlTest, PlusSqlWorkedExample) {
+  const char* in = "SELECT A, B\r\n  FROM T\r\n WHERE A = 1;";
+  EXPECT_EQ(PlusSQL(in),
+            "    StrSQL = \"\"\r\n"
+            "    StrSQL = StrSQL + \"SELECT A, B\"\r\n"
+            "    StrSQL = StrSQL + \"  FROM T\"\r\n"
+            "    StrSQL = StrSQL + \" WHERE A = 1\"\r\n");
+  Ini.PlusLastSpace = true;
+  EXPECT_EQ(PlusSQL(in),
+            "    StrSQL = \"\"\r\n"
+            "    StrSQL = StrSQL + \"SELECT A, B \"\r\n"
+            "    StrSQL = StrSQL + \"  FROM T \"\r\n"
+            "    StrSQL = StrSQL + \" WHERE A = 1\"\r\n");
+}
+
+TEST_F(PlusMinusSqlTest, PlusSqlSettingsAreTrimmedAndPlacedExactly) {
+  Ini.Hensu = " s ";
+  Ini.Dainyu = "\t:=";
+  Ini.Kugiri = " ' ";
+  Ini.Renketsu = "& ";
+  Ini.Last = " ; ";
+  Ini.BeforePlusCnt = 2;
+  EXPECT_EQ(PlusSQL("a\r\nb\"c"), "  s := '';\r\n  s := s & 'a';\r\n  s := s & 'b\"c';\r\n");
+  // Empty settings contribute nothing; the spaces between them stay.
+  Ini.Hensu = Ini.Dainyu = Ini.Kugiri = Ini.Renketsu = Ini.Last = "";
+  Ini.BeforePlusCnt = 0;
+  EXPECT_EQ(PlusSQL("x"), "  \r\n    x\r\n");
+}
+
+TEST_F(PlusMinusSqlTest, PlusSqlEdgeCases) {
+  struct Case {
+    const char* name;
+    const char* in;
+    bool firstLineNull, lastKanma, plusLastSpace;
+    int32_t indent;
+    const char* want;
+  } cases[] = {
+      {"empty", "", true, true, false, 4, "    StrSQL = \"\"\r\n"},
+      {"empty, no first line", "", false, true, false, 4, ""},
+      {"no first line", "a\r\nb", false, true, false, 4,
+       "    StrSQL = StrSQL + \"a\"\r\n    StrSQL = StrSQL + \"b\"\r\n"},
+      {"no indent", "a", true, true, false, 0, "StrSQL = \"\"\r\nStrSQL = StrSQL + \"a\"\r\n"},
+      {"negative indent", "a", false, true, false, -3, "StrSQL = StrSQL + \"a\"\r\n"},
+      {"semicolon and blanks behind it", "SELECT 1;  \t", false, true, false, 0,
+       "StrSQL = StrSQL + \"SELECT 1\"\r\n"},
+      {"semicolon kept when LastKanma clear", "SELECT 1;", false, false, false, 0,
+       "StrSQL = StrSQL + \"SELECT 1;\"\r\n"},
+      {"only the last line is looked at", "SELECT 1;\r\n\r\n", false, true, false, 0,
+       "StrSQL = StrSQL + \"SELECT 1;\"\r\nStrSQL = StrSQL + \"\"\r\n"},
+      {"only one semicolon goes", "a;;", false, true, false, 0, "StrSQL = StrSQL + \"a;\"\r\n"},
+      {"line of a semicolon", ";", false, true, false, 0, "StrSQL = StrSQL + \"\"\r\n"},
+      {"inner delimiters copied", "WHERE N = \"X\"", false, true, false, 0,
+       "StrSQL = StrSQL + \"WHERE N = \"X\"\"\r\n"},
+      {"space for an empty line", "a\r\n\r\nb ", false, true, true, 0,
+       "StrSQL = StrSQL + \"a \"\r\nStrSQL = StrSQL + \" \"\r\nStrSQL = StrSQL + \"b \"\r\n"},
+      {"added space goes with the semicolon", "a;", false, true, true, 0,
+       "StrSQL = StrSQL + \"a\"\r\n"},
+      {"LF only does not end a line", "a\nb", false, true, false, 0,
+       "StrSQL = StrSQL + \"ab\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    Ini.FirstLineNull = c.firstLineNull;
+    Ini.LastKanma = c.lastKanma;
+    Ini.PlusLastSpace = c.plusLastSpace;
+    Ini.BeforePlusCnt = c.indent;
+    EXPECT_EQ(PlusSQL(c.in), c.want) << c.name;
+  }
+}
+
+TEST_F(PlusMinusSqlTest, MinusSqlTakesTextBetweenFirstAndLastDelimiter) {
+  struct Case {
+    const char* in;
+    const char* want;
+  } cases[] = {
+      {"    StrSQL = \"\"\r\n    StrSQL = StrSQL + \"SELECT A, B\"\r\n"
+       "    StrSQL = StrSQL + \"  FROM T\"\r\n    StrSQL = StrSQL + \" WHERE A = 1\"\r\n",
+       "\r\nSELECT A, B\r\n  FROM T\r\n WHERE A = 1\r\n"},
+      {"x = \"abc", "abc\r\n"},
+      {"no delimiter here", "no delimiter here\r\n"},
+      {"s = s + \"a\" + \"b\"", "a\" + \"b\r\n"},
+      {"s = \"a \"\"q\"\" b\" & _", "a \"\"q\"\" b\r\n"},  // doubled delimiters stay doubled
+      {"", ""},
+      {"a\r\n\r\n\"b\"", "a\r\n\r\nb\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MinusSQL(c.in), c.want) << c.in;
+}
+
+TEST_F(PlusMinusSqlTest, MinusSqlDelimiterRules) {
+  Ini.Kugiri = "   ";
+  EXPECT_EQ(MinusSQL("s = \"a\"\r\n"), "");
+  Ini.Kugiri = "";
+  EXPECT_EQ(MinusSQL("s = \"a\"\r\n"), "");
+  // A longer delimiter, trimmed; the closing one is the last full occurrence.
+  Ini.Kugiri = " <<";
+  EXPECT_EQ(MinusSQL("x <<a<<b<<<"), "a<<b<\r\n");
+  // The opening delimiter is never found on a trail byte ("\x83\x40" is one character whose
+  // second byte is "@"), the closing one is compared byte for byte.
+  Ini.Kugiri = "@";
+  EXPECT_EQ(MinusSQL("\x83\x40"
+                     "x@ab\x83\x40"),
+            "ab\x83\r\n");
+}
+
+// Generated SQL lines survive PlusSQL then MinusSQL, up to the documented effects of the options.
+TEST_F(PlusMinusSqlTest, MinusOfPlusGivesBackTheLines) {
+  std::mt19937 rng(7);
+  const std::string alphabet[] = {"a",        "Z",        " ", "  ", ";", "\"", "'",       "\t",
+                                  "\x83\x40", "\x82\xa0", "(", ",",  "@", "\\", "\x81\x5c"};
+  for (int round = 0; round < 2000; ++round) {
+    Ini = TypIni();
+    Ini.FirstLineNull = rng() % 2;
+    Ini.LastKanma = rng() % 2;
+    Ini.PlusLastSpace = rng() % 2;
+    Ini.BeforePlusCnt = static_cast<int32_t>(rng() % 4) - 1;
+    const char* delimiters[] = {"\"", "'", " ## ", "@"};
+    Ini.Kugiri = delimiters[rng() % 4];
+    std::string text;
+    for (int n = rng() % 5; n > 0; --n) {
+      for (int m = rng() % 6; m > 0; --m) text += alphabet[rng() % std::size(alphabet)];
+      text += "\r\n";
+    }
+    if (rng() % 2) text += alphabet[rng() % std::size(alphabet)];
+    // What the options say happens to the lines.
+    std::vector<std::string> want = SplitLinesInto(text);
+    if (Ini.PlusLastSpace) {
+      for (auto& l : want) {
+        if (l.empty() || l.back() != ' ') l += ' ';
+      }
+    }
+    if (Ini.LastKanma && !want.empty()) {
+      std::string t = TrimRight(want.back());
+      if (!t.empty() && t.back() == ';') want.back().resize(t.size() - 1);
+    }
+    if (Ini.FirstLineNull) want.insert(want.begin(), "");
+    std::string plus = PlusSQL(text);
+    EXPECT_EQ(SplitLinesInto(MinusSQL(plus)), want) << "input: " << text;
+  }
+}
+
+}  // namespace
+}  // namespace qb
