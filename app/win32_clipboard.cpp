@@ -62,6 +62,15 @@ SjisString Win32Clipboard::ReadText() {
   return codec_.Encode(Utf16ToU32(wide));
 }
 
+SjisString Win32Clipboard::FromWide(std::wstring_view text) {
+  return codec_.Encode(Utf16ToU32(std::u16string(text.begin(), text.end())));
+}
+
+std::wstring Win32Clipboard::ToWide(const SjisString& text) {
+  std::u16string wide = U32ToUtf16(codec_.Decode(text));
+  return std::wstring(wide.begin(), wide.end());
+}
+
 void Win32Clipboard::WriteText(const SjisString& text) {
   std::u16string wide = U32ToUtf16(codec_.Decode(text));
   size_t bytes = (wide.size() + 1) * sizeof(char16_t);

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/lossless_cp932.h"
 #include "engine/platform_ports.h"
@@ -22,6 +24,11 @@ class Win32Clipboard : public ClipboardPort {
   bool HasText() override;
   SjisString ReadText() override;
   void WriteText(const SjisString& text) override;
+
+  // The same conversion for other text bound for the clipboard (a typed phrase parameter), so
+  // that it keeps every character too.
+  SjisString FromWide(std::wstring_view text);
+  std::wstring ToWide(const SjisString& text);
 
  private:
   HWND owner_;

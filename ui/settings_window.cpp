@@ -1,14 +1,11 @@
 #include "ui/settings_window.h"
 
-#include "ui/win/error_box.h"
-
 namespace qb {
 
-// Stands in until the settings window exists: says so instead of opening nothing.
+// Until the tabs exist, the window opens empty with its menu; closing it puts the hot keys back.
 void SettingsWindow::DispForm() {
-  ShowMessageBox(host_.Handle(),
-                 "設定ウィンドウはまだ使えません。設定はプログラムと同じフォルダの .ini "
-                 "ファイルで変更できます。");
+  host_.DelHotKey();
+  ShowWindow(host_.Handle(), SW_SHOW);
 }
 
 void SettingsWindow::DestroyForms() {
@@ -19,7 +16,18 @@ bool SettingsWindow::IsOpen() const {
   return IsWindowVisible(host_.Handle()) != FALSE;
 }
 
-bool SettingsWindow::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) {
+bool SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+    DestroyForms();
+    ShowWindow(host_.Handle(), SW_HIDE);
+    host_.AddHotKey();
+    result = 0;
+    return true;
+  }
+  return false;
+}
+
+bool SettingsWindow::PreTranslateMessage(MSG&) {
   return false;
 }
 

@@ -17,8 +17,11 @@ class SettingsWindow {
   void DestroyForms();
   // True while the settings window is shown: hot keys and tray clicks then do nothing.
   bool IsOpen() const;
-  // The main form's messages, offered here first; true when handled (result set).
+  // The main form's messages (all but WM_CREATE and WM_DESTROY), offered here first; true when
+  // handled, with the message's result set.
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Every message of the loop before it is dispatched (dialog keys); true when consumed.
+  bool PreTranslateMessage(MSG& message);
 
  private:
   MainFormHost& host_;

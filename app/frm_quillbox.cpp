@@ -1,0 +1,394 @@
+#include "app/frm_quillbox.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "app/help_file.h"
+#include "app/key_sender.h"
+#include "app/wine_detect.h"
+#include "engine/quillbox_error.h"
+#include "engine/run_operation.h"
+// #include "engine/sql_keywords.h"
+#include "settings/settings_file.h"
+#include "settings/typ_fixed.h"
+#include "settings/typ_ini.h"
+#include "ui/frm_about_box.h"
+#include "ui/frm_replace.h"
+#include "ui/res/resource_ids.h"
+#include "ui/win/dpi.h"
+#include "ui/win/error_box.h"
+#include "ui/win/wide_text.h"
+#include "ui_models/hot_key_registration.h"
+#include "ui_models/operation_popup_items.h"
+#include "ui_models/paste_keys.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kFormWidth96 = 333;
+constexpr int kFormHeight96 = 486;
+
+UniqueMenu MakeOperationPopup() {
+  UniqueMenu menu(CreatePopupMenu());
+  if (!menu) throw QuillboxError("メニューを作成できません。");
+  for (const PopupItem& item : kOperationPopupItems) {
+    if (item.command == PopupCommand::Separator) {
+      AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+    } else {
+      AppendMenuW(menu.get(), MF_STRING, CommandIdOf(item), Utf8ToWide(item.caption).c_str());
+    }
+  }
+  return menu;
+}
+
+UniqueMenu MakeMainMenu() {
+  UniqueMenu bar(CreateMenu());
+  HMENU topic = CreatePopupMenu();
+  AppendMenuW(topic, MF_STRING, kHelpCommand, L"ヘルプ\tF1");
+  AppendMenuW(topic, MF_STRING, kVersionInfoCommand, L"バージョン情報");
+  AppendMenuW(bar.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(topic), L"Topic");
+  return bar;
+}
+
+// Runs the rest of a scope's steps also when an error leaves it.
+template <class F>
+class Finally {
+ public:
+  explicit Finally(F f) : f_(std::move(f)) {}
+  ~Finally() { f_(); }
+  Finally(const Finally&) = delete;
+  Finally& operator=(const Finally&) = delete;
+
+ private:
+  F f_;
+};
+
+}  // namespace
+
+TFrmQuillbox::TFrmQuillbox(std::filesystem::path exePath, ResidentServices services)
+    : exePath_(std::move(exePath)),
+      services_(services),
+      underWine_(RunningUnderWine()),
+      taskbarCreatedMessage_(RegisterWindowMessageW(L"TaskbarCreated")),
+      settingsWindow_(*this) {}
+
+TFrmQuillbox::~TFrmQuillbox() = default;
+
+void TFrmQuillbox::Create() {
+  LoadIcons();
+  int dpi = DpiOf(nullptr);
+  CreateWindowOf(
+      WindowClassSpec{L"TFrmQuillbox", 0,
+                      LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QUILLBOX)),
+                      GetSysColorBrush(COLOR_BTNFACE)},
+      WS_EX_CONTROLPARENT, L"Quillbox Setting",
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
+      ScaleForDpi(kFormWidth96, dpi), ScaleForDpi(kFormHeight96, dpi), nullptr);
+}
+
+void TFrmQuillbox::LoadIcons() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  HICON icon = nullptr;
+  if (SUCCEEDED(LoadIconMetric(instance, MAKEINTRESOURCEW(IDI_QUILLBOX), LIM_SMALL, &icon))) {
+    smallIcon_.reset(icon);
+  } else {
+    smallIcon_.reset(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_QUILLBOX),
+                                                   IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), 0)));
+  }
+  largeIcon_.reset(static_cast<HICON>(
+      LoadImageW(instance, MAKEINTRESOURCEW(IDI_QUILLBOX), IMAGE_ICON, 64, 64, 0)));
+}
+
+// The order of the steps matters: the settings come before the hot keys and the phrase popup
+// that are made from them.
+void TFrmQuillbox::FormCreate() {
+  target_.RestoreAfterPopup = true;
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  clipboard_ = std::make_unique<Win32Clipboard>(Handle());
+  prompt_ = std::make_unique<Win32Prompt>(
+      Handle(), [this](HWND hwnd) { ActivateWindow(hwnd); }, *clipboard_);
+  HookHotKey1 = std::make_unique<THookHotKey>(Handle());
+  HookHotKey1->Activate = false;
+  HookHotKey1->OnHotKey = [this](THookHotKey& sender, int32_t index) {
+    HookHotKey1HotKey(sender, index);
+  };
+  PmnPopup = MakeOperationPopup();
+  PmnFixed = std::make_unique<PhrasePopup>();
+  MnuMain = MakeMainMenu();
+  SetMenu(Handle(), MnuMain.get());
+  if (underWine_) popupOwner_ = std::make_unique<PopupOwnerWindow>();
+
+  NotifyTray("ADD");
+  try {
+    LoadSettings(services_.store, exePath_);
+  } catch (...) {
+    // The program goes on with the settings it has (the defaults), reachable as ever.
+    ReportCurrentException(Handle());
+  }
+  // BuildSqlKeywords();
+  AddHotKey();
+  MakePopup();
+  target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));
+}
+
+void TFrmQuillbox::FormClose() {
+  settingsWindow_.DestroyForms();
+  NotifyTray("DEL");
+  DelHotKey();
+  DestroyPopup();
+}
+
+void TFrmQuillbox::NotifyTray(std::string_view command) {
+  if (command == "ADD") {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = Handle();
+    data.uID = kTrayIconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = WM_TRAYNOTIFY;
+    data.hIcon = smallIcon_.get();
+    wcscpy_s(data.szTip, L"Quillbox");
+    if (Shell_NotifyIconW(NIM_ADD, &data)) trayIcon_.reset(TrayIconId{Handle(), kTrayIconId});
+  } else if (command == "DEL") {
+    trayIcon_.reset();
+  }
+}
+
+bool TFrmQuillbox::PreTranslateMessage(MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_F1 && IsWindowVisible(Handle()) &&
+      (message.hwnd == Handle() || IsChild(Handle(), message.hwnd))) {
+    Help1Click();
+    return true;
+  }
+  return settingsWindow_.PreTranslateMessage(message);
+}
+
+LRESULT TFrmQuillbox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (message != WM_CREATE && message != WM_DESTROY &&
+      settingsWindow_.HandleMessage(message, wParam, lParam, result)) {
+    return result;
+  }
+  switch (message) {
+    case WM_CREATE:
+      FormCreate();
+      return 0;
+    case WM_DESTROY:
+      FormClose();
+      PostQuitMessage(0);
+      return 0;
+    case WM_TRAYNOTIFY:
+      WMTrayNotify(lParam);
+      return 0;
+    case WM_COMMAND:
+      if (lParam == 0) {
+        RunCommand(LOWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // Only "終了(&E)" ends the program; the settings window handles its own close box.
+      ShowWindow(Handle(), SW_HIDE);
+      return 0;
+    default:
+      if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
+        // Explorer has restarted: the old icon went with it, so add it again.
+        trayIcon_.release();
+        NotifyTray("ADD");
+        target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));
+        return 0;
+      }
+      break;
+  }
+  return DefaultHandling(message, wParam, lParam);
+}
+
+ResidentState TFrmQuillbox::State() const {
+  return ResidentState{settingsWindow_.IsOpen(), ReplaceForm != nullptr, popupOpen_};
+}
+
+ResidentFacts TFrmQuillbox::Facts() const {
+  return ResidentFacts{ToWindowId(Handle()), settingsWindow_.IsOpen(), ReplaceForm != nullptr};
+}
+
+void TFrmQuillbox::WMTrayNotify(LPARAM lParam) {
+  TrayResponse response = TrayNotifyResponse(static_cast<uint32_t>(LOWORD(lParam)), State());
+  if (response.offerForegroundAsTarget) SetBeforeHwnd(GetForegroundWindow());
+  if (response.showOperationPopup) {
+    DispPopup(kHotKeyOperationPopup);
+    return;
+  }
+  if (response.foregroundMainForm) SetForegroundWindow(Handle());
+  if (response.openSettingsWindow) settingsWindow_.DispForm();
+}
+
+void TFrmQuillbox::AddHotKey() {
+  HookHotKey1->RegisterKey(kHotKeyOperationPopup,
+                           TextToShortCut(Ini.RightClick, services_.keyNames));
+  HookHotKey1->RegisterKey(kHotKeyPhrasePopup, TextToShortCut(Ini.TeikeiMenu, services_.keyNames));
+}
+
+void TFrmQuillbox::DelHotKey() {
+  HookHotKey1->UnregisterKey(kHotKeyOperationPopup);
+  HookHotKey1->UnregisterKey(kHotKeyPhrasePopup);
+}
+
+void TFrmQuillbox::HookHotKey1HotKey(THookHotKey&, int32_t index) {
+  if (settingsWindow_.IsOpen() || popupOpen_) return;
+  SetBeforeHwnd(GetForegroundWindow());
+  if (HotKeyPressResponse(index, State()) != HotKeyResponse::Ignore) DispPopup(index);
+}
+
+UINT TFrmQuillbox::TrackPopup(HMENU menu) {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  HWND owner = Handle();
+  if (popupOwner_) {
+    popupOwner_->ShowAt(cursor);
+    owner = popupOwner_->Handle();
+  }
+  SetForegroundWindow(owner);
+  popupOpen_ = true;
+  Finally closed([&] {
+    popupOpen_ = false;
+    if (popupOwner_) popupOwner_->Hide();
+  });
+  UINT command = static_cast<UINT>(TrackPopupMenuEx(
+      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, cursor.x,
+      cursor.y, owner, nullptr));
+  // Lets the menu of a window in the background close properly the next time.
+  PostMessageW(owner, WM_NULL, 0, 0);
+  return command;
+}
+
+void TFrmQuillbox::DispPopup(int32_t index) {
+  UINT command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get());
+  // The target comes back before the item's action, so that a paste reaches it.
+  RestoreTargetWindow();
+  if (command != 0) RunCommand(command);
+}
+
+void TFrmQuillbox::RunCommand(UINT commandId) {
+  if (std::optional<SjisString> hint = PmnFixed->HintOfCommand(commandId)) {
+    FixedMenuClick(*hint);
+    return;
+  }
+  if (commandId == kHelpCommand) return Help1Click();
+  if (commandId == kVersionInfoCommand) return VersionInfo1Click();
+  std::optional<PopupItem> item = PopupItemOfCommand(commandId);
+  if (!item) return;
+  switch (item->command) {
+    case PopupCommand::Operation:
+      RunOperationCode(item->code);
+      break;
+    case PopupCommand::Replace:
+      Replace1Click();
+      break;
+    case PopupCommand::Setting:
+      Setting1Click();
+      break;
+    case PopupCommand::Undo:
+      Undo1Click();
+      break;
+    case PopupCommand::Exit:
+      Exit1Click();
+      break;
+    case PopupCommand::Separator:
+      break;
+  }
+}
+
+void TFrmQuillbox::RunOperationCode(OperationCode code) {
+  OperationPorts ports{*clipboard_, cursor_, [this] { SaveAndReloadSettings(); }};
+  RunOperation(code, ports);
+}
+
+void TFrmQuillbox::SaveAndReloadSettings() {
+  SaveSettings(services_.store, exePath_);
+  LoadSettings(services_.store, exePath_);
+}
+
+void TFrmQuillbox::Undo1Click() {
+  qb::Undo1Click(*clipboard_);
+}
+
+void TFrmQuillbox::Replace1Click() {
+  target_.RestoreAfterPopup = false;
+  TFrmReplace dialog([this](HWND hwnd) { ActivateWindow(hwnd); });
+  ReplaceForm = &dialog;
+  // Also when the operation fails: otherwise the target window would never come back again.
+  Finally release([this] {
+    ReplaceForm = nullptr;
+    target_.RestoreAfterPopup = true;
+    RestoreTargetWindow();
+  });
+  if (dialog.ShowModal(Handle()) == IDOK && ReplaceForm) RunOperationCode(OperationCode::Replace);
+}
+
+void TFrmQuillbox::ReleaseReplaceForm() {
+  if (!ReplaceForm) return;
+  ReplaceForm->EndModal(IDCANCEL);
+  ReplaceForm = nullptr;
+}
+
+void TFrmQuillbox::Exit1Click() {
+  DestroyWindow(Handle());
+}
+
+void TFrmQuillbox::Setting1Click() {
+  settingsWindow_.DispForm();
+  ActivateWindow(Handle());
+}
+
+void TFrmQuillbox::VersionInfo1Click() {
+  TFrmAboutBox box(largeIcon_ ? largeIcon_.get() : smallIcon_.get(), HelpPageAddress(exePath_),
+                   L"");
+  box.ShowModal(Handle());
+}
+
+void TFrmQuillbox::Help1Click() {
+  OpenHelp(Handle(), exePath_);
+}
+
+void TFrmQuillbox::MakePopup() {
+  PmnFixed->MakePopup(FixedItems);
+}
+
+void TFrmQuillbox::DestroyPopup() {
+  PmnFixed->DestroyPopup();
+}
+
+void TFrmQuillbox::SetBeforeHwnd(HWND hwnd) {
+  target_.SetBeforeHwnd(ToWindowId(hwnd), Facts(), windowSystem_);
+}
+
+void TFrmQuillbox::RestoreTargetWindow() {
+  target_.RestoreTargetWindow(windowSystem_);
+}
+
+bool TFrmQuillbox::ActivateWindow(HWND hwnd) {
+  return qb::ActivateWindow(ToWindowId(hwnd), windowSystem_);
+}
+
+void TFrmQuillbox::ActivateMainWindow() {
+  ActivateWindow(Handle());
+}
+
+void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
+  ExpandPorts ports{*clipboard_, *prompt_, *this, services_.clock, services_.locale};
+  PhraseExpansion expansion = ExpandPhrase(hint, ports);
+  if (expansion.text.empty()) return;
+  SetClipText(*clipboard_, expansion.text);
+  if (!Ini.DirectOutput) return;
+  if (underWine_) {
+    // Wine resets the target's modifier state a moment after it is activated, and the target may
+    // still believe Alt held from the hot key: wait for the activation, then lift Alt and Shift.
+    WaitForForegroundToSettle();
+    SendKeyEvents(StaleModifierRelease());
+  }
+  SendKeyEvents(PasteKeySequence(Ini.OutputKeyCode, CurrentModifierScanCodes()));
+}
+
+}  // namespace qb

@@ -1,0 +1,122 @@
+// The hidden main form of the resident program: the tray icon, the hot keys, both popups and
+// the target window. Shown, it is the settings window.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "app/hook_hot_key.h"
+#include "app/phrase_popup.h"
+#include "app/popup_owner_window.h"
+#include "app/prompt_dialog.h"
+#include "app/win32_busy_cursor.h"
+#include "app/win32_clipboard.h"
+#include "app/win32_window_system.h"
+#include "engine/operation_code.h"
+#include "phrases/date_time_format.h"
+#include "phrases/expand_phrase.h"
+#include "settings/hot_key_text.h"
+#include "settings/settings_store.h"
+#include "ui/main_form_host.h"
+#include "ui/settings_window.h"
+#include "ui/win/unique_handle.h"
+#include "ui/win/window_base.h"
+#include "ui_models/resident_events.h"
+#include "ui_models/target_window.h"
+
+namespace qb {
+
+class TFrmReplace;
+
+// The platform services the main form works with, made by the program entry.
+struct ResidentServices {
+  SettingsStore& store;
+  KeyNamePort& keyNames;
+  Clock& clock;
+  DateLocale& locale;
+};
+
+inline constexpr UINT WM_TRAYNOTIFY = WM_USER + 1;
+inline constexpr UINT kTrayIconId = 100;
+// The settings window's main menu.
+inline constexpr UINT kHelpCommand = 300;
+inline constexpr UINT kVersionInfoCommand = 301;
+
+class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindowsPort {
+ public:
+  TFrmQuillbox(std::filesystem::path exePath, ResidentServices services);
+  ~TFrmQuillbox() override;
+
+  // Creates the hidden window; FormCreate runs inside. Throws QuillboxError when it fails.
+  void Create();
+  // Offered every message of the loop before it is dispatched; true when consumed.
+  bool PreTranslateMessage(MSG& message);
+
+  // MainFormHost
+  HWND Handle() const override { return WindowBase::Handle(); }
+  void AddHotKey() override;
+  void DelHotKey() override;
+  void MakePopup() override;
+  void DestroyPopup() override;
+  void Help1Click() override;
+  void VersionInfo1Click() override;
+  void ReleaseReplaceForm() override;
+
+  void NotifyTray(std::string_view command);
+  void Exit1Click();
+  void Setting1Click();
+  void Replace1Click();
+  void Undo1Click();
+  void HookHotKey1HotKey(THookHotKey& sender, int32_t index);
+  void DispPopup(int32_t index);
+  void SetBeforeHwnd(HWND hwnd);
+  void RestoreTargetWindow() override;
+  bool ActivateWindow(HWND hwnd);
+  void FixedMenuClick(const SjisString& hint);
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void WMTrayNotify(LPARAM lParam);
+  void ActivateMainWindow() override;
+  // Shows the popup at the cursor and returns the chosen command (0 for none).
+  UINT TrackPopup(HMENU menu);
+  void RunCommand(UINT commandId);
+  void RunOperationCode(OperationCode code);
+  void SaveAndReloadSettings();
+  ResidentState State() const;
+  ResidentFacts Facts() const;
+  void LoadIcons();
+
+  std::filesystem::path exePath_;
+  ResidentServices services_;
+  bool underWine_;
+  UINT taskbarCreatedMessage_;
+
+  std::unique_ptr<THookHotKey> HookHotKey1;
+  UniqueMenu PmnPopup;
+  std::unique_ptr<PhrasePopup> PmnFixed;
+  UniqueMenu MnuMain;
+  SettingsWindow settingsWindow_;
+  TFrmReplace* ReplaceForm = nullptr;
+
+  std::unique_ptr<Win32Clipboard> clipboard_;
+  Win32BusyCursor cursor_;
+  std::unique_ptr<Win32Prompt> prompt_;
+  std::unique_ptr<PopupOwnerWindow> popupOwner_;
+  Win32WindowSystem windowSystem_;
+  TargetWindow target_;
+  bool popupOpen_ = false;
+
+  UniqueIcon smallIcon_;
+  UniqueIcon largeIcon_;
+  UniqueTrayIcon trayIcon_;
+};
+
+}  // namespace qb

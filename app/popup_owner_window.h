@@ -1,0 +1,18 @@
+// A tiny visible window at the cursor that owns the popups where a hidden owner does not work.
+#pragma once
+
+#include "ui/win/window_base.h"
+
+namespace qb {
+
+// Under Wine, a popup menu owned by a hidden window gets no keyboard input once another window
+// has had the focus (the hidden window has no X window to take the focus back), and Esc does
+// not close it. A 1x1 tool window shown at the cursor for the time of the popup fixes that.
+class PopupOwnerWindow : public WindowBase {
+ public:
+  PopupOwnerWindow();
+  void ShowAt(POINT point);
+  void Hide();
+};
+
+}  // namespace qb

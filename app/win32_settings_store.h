@@ -1,0 +1,28 @@
+// The settings file on Windows, and the load and save that the program calls.
+#pragma once
+
+#include <filesystem>
+
+#include "settings/settings_store.h"
+
+namespace qb {
+
+// Reads with CreateFileW/ReadFile; replaces by writing a new file in the same folder, flushing it
+// to disk and moving it over the old one in one step (MoveFileExW, replace existing, write
+// through).
+class Win32SettingsStore : public SettingsStore {
+ public:
+  bool Exists(const std::filesystem::path& file) override;
+  std::optional<std::string> ReadAll(const std::filesystem::path& file) override;
+  bool ReplaceAll(const std::filesystem::path& file, std::string_view content) override;
+};
+
+// The full path of the running executable.
+std::filesystem::path ExePath();
+
+// Load and save of the settings file beside the executable; its path is worked out anew each
+// time. Both throw QuillboxError for the error reporter.
+void LoadSettings();
+void SaveSettings();
+
+}  // namespace qb

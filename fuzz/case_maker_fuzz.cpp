@@ -1,0 +1,26 @@
+// Any bytes and indentation steps through the Select Case generation: one Case line per
+// declaration between the head and the closing line, or nothing at all.
+#include "engine/case_maker.h"
+#include "engine/text_helpers.h"
+#include "engine/text_lines.h"
+#include "fuzz/fuzz_input.h"
+#include "settings/typ_ini.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qb::FuzzInput in(data, size);
+  qb::Ini = qb::TypIni();
+  qb::Ini.BeforePlusCnt = in.Count();
+  std::string_view text = in.Text();
+  size_t declarations = 0;
+  for (const auto& line : qb::SplitLinesInto(text)) {
+    if (qb::MbPos("Const ", line) != 0) ++declarations;
+  }
+  qb::SjisString out = qb::CaseMaker(text);
+  if (declarations == 0) {
+    qb::FuzzCheck(out.empty());
+    return 0;
+  }
+  qb::SplitLines(out);
+  qb::FuzzCheck(qb::TextLines.size() == declarations + 2);
+  return 0;
+}

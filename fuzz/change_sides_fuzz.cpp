@@ -1,0 +1,41 @@
+// Any bytes and judgement strings through swapping sides: every line keeps its bytes other than
+// blanks (only their order changes), and a line without the judgement string stays as it was.
+#include <algorithm>
+
+#include "engine/change_sides.h"
+#include "engine/sjis.h"
+#include "engine/text_helpers.h"
+#include "engine/text_lines.h"
+#include "fuzz/fuzz_input.h"
+#include "settings/typ_ini.h"
+
+namespace {
+
+qb::SjisString SortedNonBlank(std::string_view s) {
+  qb::SjisString out;
+  for (char c : s) {
+    if (!qb::IsBlank(static_cast<unsigned char>(c))) out.push_back(c);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qb::FuzzInput in(data, size);
+  qb::Ini = qb::TypIni();
+  qb::Ini.Change = in.String();
+  std::string_view text = in.Text();
+  std::vector<qb::SjisString> before = qb::SplitLinesInto(text);
+  qb::SplitLines(qb::ChangeSides(text));
+  qb::FuzzCheck(qb::TextLines.size() == before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (qb::MbPos(qb::Ini.Change, before[i]) == 0) {
+      qb::FuzzCheck(qb::TextLines[i] == before[i]);
+    } else {
+      qb::FuzzCheck(SortedNonBlank(qb::TextLines[i]) == SortedNonBlank(before[i]));
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,24 @@
+// Any bytes and settings through taking comment marks away: lines only ever get shorter, by at
+// most one mark at each end.
+#include "engine/minus_comment.h"
+#include "engine/text_lines.h"
+#include "fuzz/fuzz_input.h"
+#include "settings/typ_ini.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qb::FuzzInput in(data, size);
+  qb::Ini = qb::TypIni();
+  qb::Ini.Comment = in.String();
+  qb::Ini.CommentBefore = in.Flag();
+  qb::Ini.CommentAfter = in.Flag();
+  std::string_view text = in.Text();
+  std::vector<qb::SjisString> before = qb::SplitLinesInto(text);
+  qb::SplitLines(qb::MinusComment(text));
+  qb::FuzzCheck(qb::TextLines.size() == before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    const qb::SjisString& line = qb::TextLines[i];
+    qb::FuzzCheck(line.size() + 2 * qb::Ini.Comment.size() >= before[i].size());
+    qb::FuzzCheck(before[i].find(line) != qb::SjisString::npos);
+  }
+  return 0;
+}

@@ -1,0 +1,40 @@
+// Any bytes and settings through the alignment: only blanks are added or taken away, so every
+// line keeps its other bytes in their order.
+#include "engine/pos_align.h"
+#include "engine/sjis.h"
+#include "engine/text_lines.h"
+#include "fuzz/fuzz_input.h"
+#include "settings/typ_ini.h"
+
+namespace {
+
+qb::SjisString NonBlank(std::string_view s) {
+  qb::SjisString out;
+  for (char c : s) {
+    if (!qb::IsBlank(static_cast<unsigned char>(c))) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qb::FuzzInput in(data, size);
+  qb::Ini = qb::TypIni();
+  qb::Ini.Pos = in.String();
+  qb::Ini.Pos2 = in.String();
+  qb::Ini.BeforePlusCnt = in.Count();
+  std::string_view text = in.Text();
+  std::vector<qb::SjisString> before = qb::SplitLinesInto(text);
+  qb::SjisString out = qb::PosAlign(text);
+  if (before.size() < 2) {
+    qb::FuzzCheck(out == text);
+    return 0;
+  }
+  qb::SplitLines(out);
+  qb::FuzzCheck(qb::TextLines.size() == before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    qb::FuzzCheck(NonBlank(qb::TextLines[i]) == NonBlank(before[i]));
+  }
+  return 0;
+}

@@ -1,0 +1,34 @@
+#include "settings/settings_window_flow.h"
+
+namespace qb {
+
+void OpenSettingsWindow(SettingsWindowSteps& steps) {
+  if (!steps.CreateForms()) return;
+  steps.DelHotKey();
+  steps.ShowSelectedTab();
+  steps.ShowWindow();
+}
+
+void ConfirmSettingsWindow(SettingsWindowSteps& steps) {
+  steps.DestroyForms();
+  steps.HideWindow();
+  steps.DestroyPopup();
+  steps.MakePopup();
+  steps.AddHotKey();
+  steps.SaveSettings();
+  steps.LoadSettings();
+}
+
+void CancelSettingsWindow(SettingsWindowSteps& steps) {
+  steps.DestroyForms();
+  steps.HideWindow();
+  try {
+    steps.LoadSettings();
+  } catch (...) {
+    steps.AddHotKey();
+    throw;
+  }
+  steps.AddHotKey();
+}
+
+}  // namespace qb

@@ -1,0 +1,75 @@
+#include "ui/frm_replace.h"
+
+#include "settings/typ_ini.h"
+#include "ui/win/wide_text.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kTxtSearchString = 101;
+constexpr int kTxtReplaceString = 102;
+constexpr int kChkKubetsu = 103;
+// Not IDOK: no button is the default, so Enter in an edit must not close the dialog.
+constexpr int kCmdOK = 104;
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+ModalDialog::Frame TFrmReplace::DialogFrame() const {
+  return Frame{L"置換", 297, 145, false, Placement::CenterScreen, nullptr};
+}
+
+void TFrmReplace::OnInitDialog() {
+  AddControl(L"STATIC", L"検索する文字", SS_LEFT, 8, 11, 74, 14, -1);
+  AddControl(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 84, 8, 197, 20, kTxtSearchString, 0,
+             WS_EX_CLIENTEDGE);
+  AddControl(L"STATIC", L"置換する文字", SS_LEFT, 8, 35, 74, 14, -1);
+  AddControl(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 84, 32, 197, 20, kTxtReplaceString, 0,
+             WS_EX_CLIENTEDGE);
+  AddControl(L"BUTTON", L"大文字と小文字を区別する", WS_TABSTOP | BS_AUTOCHECKBOX, 84, 59, 189, 25,
+             kChkKubetsu);
+  AddControl(L"BUTTON", L"OK", WS_TABSTOP | BS_PUSHBUTTON, 40, 87, 101, 25, kCmdOK);
+  AddControl(L"BUTTON", L"キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 148, 87, 101, 25, IDCANCEL);
+  FormShow();
+}
+
+void TFrmReplace::FormShow() {
+  if (!Loaded) {
+    Loaded = true;
+    GetDataObject();
+  }
+  if (activate_) activate_(Handle());
+  SetForegroundWindow(Handle());
+  SetFocus(Item(kTxtSearchString));
+}
+
+void TFrmReplace::GetDataObject() {
+  SetWindowTextW(Item(kTxtSearchString), SjisToWide(Ini.Search).c_str());
+  SetWindowTextW(Item(kTxtReplaceString), SjisToWide(Ini.Replace).c_str());
+  CheckDlgButton(Handle(), kChkKubetsu, Ini.Kubetsu ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void TFrmReplace::CmdOKClick() {
+  Ini.Search = WideToSjis(WindowText(Item(kTxtSearchString)));
+  Ini.Replace = WideToSjis(WindowText(Item(kTxtReplaceString)));
+  Ini.Kubetsu = IsDlgButtonChecked(Handle(), kChkKubetsu) == BST_CHECKED;
+  EndModal(IDOK);
+}
+
+void TFrmReplace::OnCommand(int id, int notifyCode, HWND control) {
+  if (id == kCmdOK && notifyCode == BN_CLICKED) {
+    CmdOKClick();
+  } else if (id == IDCANCEL) {
+    EndModal(IDCANCEL);
+  }
+  (void)control;
+}
+
+}  // namespace qb

@@ -1,0 +1,4 @@
+// Resource ids shared by the .rc file and the code.
+#pragma once
+
+#define IDI_QUILLBOX 1
