@@ -8,6 +8,7 @@
 #include "engine/memory_clipboard.h"
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
+#include "engine/sql_keywords.h"
 #include "engine/text_helpers.h"
 #include "engine/unicode_text.h"
 #include "settings/ini_fields.h"
@@ -80,6 +81,8 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   MemoryClipboard clipboard(clip);
   NullBusyCursor cursor;
   OperationPorts ports{clipboard, cursor, {}};
+  // As the resident program does at start-up, once its settings are in place.
+  if (SqlKeywords.empty()) BuildSqlKeywords();
   RunOperation(options.operation, ports);
   out = text.Out(clipboard.ReadText());
   return 0;

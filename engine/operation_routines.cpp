@@ -5,6 +5,7 @@
 #include "engine/case_maker.h"
 #include "engine/change_sides.h"
 #include "engine/connect_sql.h"
+#include "engine/indent_sql.h"
 #include "engine/minus_comment.h"
 #include "engine/minus_sql.h"
 #include "engine/plus_comment.h"
@@ -44,8 +45,9 @@ SjisString RunRoutine(OperationCode code, std::string_view text) {
     case OperationCode::MinusSQL:
       return MinusSQL(text);
     case OperationCode::IndentSQL:
+      return IndentSQL(text);
     case OperationCode::IndentPlusSQL:
-      break;
+      return PlusSQL(IndentSQL(text));
   }
   NotAvailable(code);
 }

@@ -1,0 +1,105 @@
+#include "engine/indent_sql.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/align_as_fields.h"
+#include "engine/compute_levels.h"
+#include "engine/sql_keywords.h"
+#include "engine/sql_piece_cutter.h"
+#include "engine/sql_words.h"
+#include "engine/statement_marks.h"
+#include "engine/text_helpers.h"
+#include "engine/text_lines.h"
+#include "settings/typ_ini.h"
+
+namespace qb {
+
+SjisString LineEndBlank() {
+  return Ini.PlusLastSpace ? " " : "";
+}
+
+namespace {
+
+// The input's lines as one text: a line that does not end in a space gets LineEndBlank (the last
+// one a space more); a final ";" goes with the blanks behind it.
+SjisString JoinLines(std::string_view text) {
+  SplitLines(text);
+  const SjisString blank = LineEndBlank();
+  SjisString joined;
+  joined.reserve(text.size() + TextLines.size() * blank.size() + 1);
+  for (size_t i = 0; i < TextLines.size(); ++i) {
+    const SjisString& line = TextLines[i];
+    joined.append(line);
+    if (line.empty() || line.back() != ' ') {
+      joined.append(blank);
+      if (i + 1 == TextLines.size()) joined.push_back(' ');
+    }
+  }
+  // The lines are in the text now; nothing reads them after this routine.
+  TextLines = std::vector<SjisString>();
+  if (Ini.LastKanma) {
+    size_t end = joined.size();
+    while (end > 0 && IsBlank(static_cast<unsigned char>(joined[end - 1]))) --end;
+    if (end > 0 && joined[end - 1] == ';') joined.resize(end - 1);
+  }
+  return joined;
+}
+
+constexpr std::string_view kMarkers[][2] = {
+    {kMarkLe1, "("},  {kMarkRi1, ")"},  {kMarkLe2, "("},   {kMarkRi2, ")"},
+    {kMarkIle1, "("}, {kMarkIre1, ")"}, {kMarkReturn, ""},
+};
+
+void ReplaceMarkers(SjisString& text) {
+  if (text.find('$') != SjisString::npos) {
+    for (const auto& marker : kMarkers) text = ReplaceAll(text, marker[0], marker[1], false);
+  }
+  size_t blanks = 0;
+  while (blanks < text.size() && IsBlank(static_cast<unsigned char>(text[blanks]))) ++blanks;
+  text.erase(0, blanks);
+}
+
+bool EndsWithCrLf(std::string_view s) {
+  return s.size() >= 2 && s.substr(s.size() - 2) == "\r\n";
+}
+
+}  // namespace
+
+SjisString IndentSQL(std::string_view text) {
+  if (SqlKeywords.empty()) BuildSqlKeywords();
+  SjisString t = JoinLines(text);
+  if (Ini.ToUpper) t = UpperReservedWords(t);
+  t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t))));
+  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t));
+  for (auto& piece : pieces) ReplaceMarkers(piece.Text);
+  ComputeLevels(pieces);
+
+  const SjisString blank = LineEndBlank();
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    TypMidSql& piece = pieces[i];
+    if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
+    const int64_t spaces = int64_t{piece.IndentLevel} * Ini.IndentCnt;
+    if (spaces > 0) piece.Text.insert(0, static_cast<size_t>(spaces), ' ');
+    if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
+  }
+  if (Ini.AddSpaceAS) AlignAsFields(pieces);
+
+  size_t total = 0;
+  for (const auto& piece : pieces) total += piece.Text.size() + 4;
+  SjisString out;
+  out.reserve(total);
+  bool previousEndsWithBreak = false;  // the previous piece's text, line breaks included
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const TypMidSql& piece = pieces[i];
+    const bool before = piece.BreakBefore && (i == 0 || !previousEndsWithBreak);
+    if (before) out.append("\r\n");
+    out.append(piece.Text);
+    if (piece.BreakAfter) out.append("\r\n");
+    previousEndsWithBreak =
+        piece.BreakAfter || EndsWithCrLf(piece.Text) || (before && piece.Text.empty());
+  }
+  return out;
+}
+
+}  // namespace qb

@@ -1,0 +1,19 @@
+// Operation 2: SQL laid out by clauses, one item per line, indented by level.
+#pragma once
+
+#include <string_view>
+
+#include "engine/sjis.h"
+
+namespace qb {
+
+// One space when Ini.PlusLastSpace is set, else nothing.
+SjisString LineEndBlank();
+
+// Joins the lines, cuts the text at the keywords of SqlKeywords (built on first use when it is
+// empty) and puts each piece on its line as the table says. Every non-blank byte of the input
+// stays, in order; only reserved words change case (Ini.ToUpper) and a final ";" goes
+// (Ini.LastKanma).
+SjisString IndentSQL(std::string_view text);
+
+}  // namespace qb

@@ -1,0 +1,34 @@
+// The keyword table of the SQL formatter: where the text is cut, where lines break and how the
+// indentation level changes.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/u_types.h"
+
+namespace qb {
+
+// "keyword$level before,level after,break before,break after,normal mode", columns padded.
+extern const std::array<std::string_view, 26> SqlKeywordRows;
+
+// The 26 parsed rows, then the 7 parenthesis markers. The formatter numbers keywords from 1
+// (keyword k is SqlKeywords[k - 1]); 0 means none.
+extern std::vector<TypMidSql> SqlKeywords;
+
+inline constexpr int kSqlKeywordCount = 33;
+
+// Fills SqlKeywords from scratch; run once at start-up.
+void BuildSqlKeywords();
+
+// Markers that stand for parentheses (and a forced line break) while the text is cut.
+inline constexpr std::string_view kMarkLe1 = "$LE1$";    // "(" of a spread sub-query
+inline constexpr std::string_view kMarkRi1 = "$RI1$";    // its ")"
+inline constexpr std::string_view kMarkLe2 = "$LE2$";    // "(" of another spread group
+inline constexpr std::string_view kMarkRi2 = "$RI2$";    // its ")"
+inline constexpr std::string_view kMarkIle1 = "$ILE1$";  // "(" of an INSERT or CREATE column list
+inline constexpr std::string_view kMarkIre1 = "$IRE1$";  // its ")"
+inline constexpr std::string_view kMarkReturn = "$RETURN$";  // line break, no text
+
+}  // namespace qb

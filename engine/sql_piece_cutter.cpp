@@ -1,0 +1,219 @@
+// Cutting by the letter of the algorithm is quadratic: every call copies the rest of the text,
+// NextPiece upper-cases a growing prefix, and marking a group rescans for its ")" and rebuilds
+// the rest. Here the text stays in one buffer and the cutting walks offsets; a group's ")" is
+// looked up in a table made once; and instead of splicing a marker into the buffer, the marked
+// byte is read as the marker's bytes (the pending marks are few and nested, so they form a
+// stack ordered by offset).
+#include "engine/sql_piece_cutter.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string_view>
+#include <utility>
+
+#include "engine/normalize_piece.h"
+#include "engine/paren_marks.h"
+#include "engine/piece_scanner.h"
+#include "engine/sql_keywords.h"
+#include "settings/typ_ini.h"
+
+namespace qb {
+
+namespace {
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+// A place in the text as the cutting sees it: a byte of the buffer, or byte sub of the marker
+// that stands for it.
+struct Cursor {
+  size_t off = 0;
+  size_t sub = 0;
+};
+
+class Cutter {
+ public:
+  explicit Cutter(SjisString text)
+      : bytes_(std::move(text)), matcher_(SqlKeywords, Ini.KyoseiKaigyo) {
+    FindGroups();
+  }
+
+  std::vector<TypMidSql> Run() {
+    std::vector<TypMidSql> pieces;
+    Cursor front;
+    SjisString piece;
+    while (MarkAtFront(front)) {
+      PieceScanner scanner(matcher_);
+      ForEach(front, [&](unsigned char b) { return scanner.Feed(b); });
+      piece.clear();
+      front = Copy(front, scanner.Cut(), piece);
+      while (!marks_.empty() && marks_.back().offset < front.off) marks_.pop_back();
+      if (piece.empty() || piece.back() != ' ') piece.push_back(' ');
+      if (std::none_of(piece.begin(), piece.end(),
+                       [](char c) { return !IsBlank(static_cast<unsigned char>(c)); })) {
+        continue;  // blanks only: consumed, not kept
+      }
+      const int32_t index = scanner.Index();
+      pieces.push_back(index > 0 ? SqlKeywords[static_cast<size_t>(index - 1)] : TypMidSql());
+      pieces.back().Text = NormalizePiece(piece);
+    }
+    return pieces;
+  }
+
+ private:
+  struct Mark {
+    size_t offset;
+    std::string_view text;
+  };
+
+  // Every "(" outside quoted runs with the offset of its ")" (kNone when it has none), in text
+  // order. Marks replace only matched parentheses, and always in nested pairs, so a group's ")"
+  // in the marked text is the one found here.
+  void FindGroups() {
+    std::vector<size_t> open;
+    char quote = 0;
+    for (size_t i = 0; i < bytes_.size(); ++i) {
+      char c = bytes_[i];
+      if (quote != 0) {
+        if (c == quote) quote = 0;
+      } else if (c == '\'' || c == '"') {
+        quote = c;
+      } else if (c == '(') {
+        open.push_back(groups_.size());
+        groups_.push_back({i, kNone});
+      } else if (c == ')' && !open.empty()) {
+        groups_[open.back()].second = i;
+        open.pop_back();
+      }
+    }
+  }
+
+  size_t CloseOf(size_t offset) const {
+    auto it =
+        std::lower_bound(groups_.begin(), groups_.end(), std::pair<size_t, size_t>(offset, 0));
+    return it != groups_.end() && it->first == offset ? it->second : kNone;
+  }
+
+  bool IsMarked(size_t offset) const { return !marks_.empty() && marks_.back().offset == offset; }
+
+  // Calls take(byte) on the text from `from` on until it returns true or the text ends; returns
+  // the place behind the last byte taken.
+  template <class Take>
+  Cursor ForEach(Cursor from, Take&& take) const {
+    Cursor c = from;
+    size_t k = marks_.size();  // marks_[k - 1] is the next mark at or behind c
+    while (k > 0 && marks_[k - 1].offset < c.off) --k;
+    while (c.off < bytes_.size()) {
+      const size_t stop = k > 0 ? marks_[k - 1].offset : bytes_.size();
+      while (c.off < stop) {
+        unsigned char b = static_cast<unsigned char>(bytes_[c.off++]);
+        if (take(b)) return c;
+      }
+      if (c.off >= bytes_.size()) break;
+      std::string_view marker = marks_[k - 1].text;
+      while (c.sub < marker.size()) {
+        unsigned char b = static_cast<unsigned char>(marker[c.sub++]);
+        if (take(b)) {
+          if (c.sub == marker.size()) c = {c.off + 1, 0};
+          return c;
+        }
+      }
+      c = {c.off + 1, 0};
+      --k;
+    }
+    return c;
+  }
+
+  Cursor Copy(Cursor from, size_t count, SjisString& out) const {
+    if (count == 0) return from;
+    return ForEach(from, [&](unsigned char b) {
+      out.push_back(static_cast<char>(b));
+      return out.size() == count;
+    });
+  }
+
+  // MarkLeadingParen on the rest of the text: its leading blanks become spaces, and a group that
+  // starts it may be marked. False when only blanks remain.
+  bool MarkAtFront(Cursor front) {
+    if (front.sub > 0 || IsMarked(front.off)) return true;  // a marker: no blank, no "("
+    size_t x = front.off;
+    const size_t limit = marks_.empty() ? bytes_.size() : marks_.back().offset;
+    while (x < limit && IsBlank(static_cast<unsigned char>(bytes_[x]))) ++x;
+    if (x >= bytes_.size()) return false;
+    std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(front.off),
+              bytes_.begin() + static_cast<std::ptrdiff_t>(x), ' ');
+    if (IsMarked(x) || bytes_[x] != '(') return true;
+
+    std::string_view open = kMarkLe2, close = kMarkRi2;
+    bool spread = true;
+    Cursor q;
+    if (PieceIsWord({x + 1, 0}, "SELECT", q)) {
+      Cursor afterDistinct;
+      if (PieceIsWord(q, "DISTINCT", afterDistinct)) q = afterDistinct;
+      open = kMarkLe1;
+      close = kMarkRi1;
+      if (!matcher_.Forced() && Ini.AutoKaigyo) spread = SpacesAt(q, kAutoBreakBlanks);
+    }
+    const size_t closeOffset = spread ? CloseOf(x) : kNone;
+    if (closeOffset != kNone) {
+      assert(marks_.empty() || marks_.back().offset > closeOffset);
+      marks_.push_back({closeOffset, close});
+      marks_.push_back({x, open});
+    }
+    return true;
+  }
+
+  // Whether NextPiece at `from` gives a piece that, trimmed and upper-cased, is `word`; if so,
+  // `behind` is the place behind the piece. Such a piece ends within the blanks behind the word,
+  // and the scan has decided by then or within one keyword length more, so only that much is
+  // read.
+  bool PieceIsWord(Cursor from, std::string_view word, Cursor& behind) const {
+    size_t lead = 0, matched = 0, trail = 0;
+    bool failed = false;
+    ForEach(from, [&](unsigned char b) {
+      if (matched == 0 && IsBlank(b)) {
+        ++lead;
+        return false;
+      }
+      if (matched < word.size()) {
+        failed = AsciiUpper(static_cast<char>(b)) != word[matched];
+        ++matched;
+        return failed;
+      }
+      if (!IsBlank(b)) return true;
+      ++trail;
+      return false;
+    });
+    if (failed || matched < word.size()) return false;
+    const size_t shortest = lead + word.size(), longest = shortest + trail;
+    PieceScanner scanner(matcher_);
+    const size_t enough = longest + matcher_.LongestKey() + 1;
+    ForEach(from, [&](unsigned char b) { return scanner.Feed(b) || scanner.Fed() >= enough; });
+    const size_t cut = scanner.Cut();
+    if (cut < shortest || cut > longest) return false;
+    SjisString ignored;
+    behind = Copy(from, cut, ignored);
+    return true;
+  }
+
+  bool SpacesAt(Cursor from, size_t count) const {
+    size_t spaces = 0;
+    ForEach(from, [&](unsigned char b) {
+      if (b != ' ') return true;
+      return ++spaces == count;
+    });
+    return spaces == count;
+  }
+
+  SjisString bytes_;
+  KeywordMatcher matcher_;
+  std::vector<std::pair<size_t, size_t>> groups_;
+  std::vector<Mark> marks_;  // pending markers, the nearest last
+};
+
+}  // namespace
+
+std::vector<TypMidSql> CutSqlPieces(SjisString text) {
+  return Cutter(std::move(text)).Run();
+}
+
+}  // namespace qb

@@ -1,0 +1,67 @@
+#include "engine/statement_marks.h"
+
+#include "engine/paren_marks.h"
+#include "engine/sql_keywords.h"
+#include "engine/sql_words.h"
+#include "engine/text_helpers.h"
+
+namespace qb {
+
+namespace {
+
+size_t LeadingBlanks(std::string_view text, size_t from = 0) {
+  size_t i = from;
+  while (i < text.size() && IsBlank(static_cast<unsigned char>(text[i]))) ++i;
+  return i;
+}
+
+bool StartsWithUpper(std::string_view text, std::string_view head) {
+  std::string_view rest = text.substr(LeadingBlanks(text));
+  return rest.size() >= head.size() && AsciiUpper(rest.substr(0, head.size())) == head;
+}
+
+// Offset of the rest behind "<head> <name> ": the head word, the blanks, the table name read as
+// a word, and the blanks behind it.
+size_t RestOffset(std::string_view text, std::string_view head) {
+  size_t i = LeadingBlanks(text, LeadingBlanks(text) + head.size());
+  i += WordLength(text, i);
+  return LeadingBlanks(text, i);
+}
+
+}  // namespace
+
+SjisString MarkInsertInto(std::string_view text) {
+  constexpr std::string_view kHead = "INSERT INTO";
+  if (!StartsWithUpper(text, kHead)) return SjisString(text);
+  size_t split = RestOffset(text, kHead);
+  std::string_view rest = text.substr(split);
+  SjisString out(text.substr(0, split));
+  if (!rest.empty() && rest[0] == '(') {
+    out.append(WrapParen(rest, kMarkIle1, kMarkIre1));
+  } else if (rest.substr(0, 6) == "SELECT") {
+    out.append(kMarkReturn).append(" ").append(rest);
+  } else {
+    out.append(rest);
+  }
+  return out;
+}
+
+SjisString MarkTransform(std::string_view text) {
+  if (!StartsWithUpper(text, "TRANSFORM")) return SjisString(text);
+  size_t s = MbPos(" SELECT ", text);
+  if (s == 0) return SjisString(text);
+  SjisString out(text.substr(0, s - 1));
+  out.append(kMarkReturn).append(" ").append(text.substr(s - 1));
+  return out;
+}
+
+SjisString MarkCreateTable(std::string_view text) {
+  constexpr std::string_view kHead = "CREATE TABLE";
+  if (!StartsWithUpper(text, kHead)) return SjisString(text);
+  size_t split = RestOffset(text, kHead);
+  std::string_view rest = text.substr(split);
+  if (rest.empty() || rest[0] != '(') return SjisString(text);
+  return SjisString(text.substr(0, split)) + WrapParen(rest, kMarkIle1, kMarkIre1);
+}
+
+}  // namespace qb

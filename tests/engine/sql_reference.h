@@ -1,0 +1,328 @@
+// Plain, literal versions of the formatter's cutting steps, written as the algorithms read
+// (quadratic, copying the rest of the text at every step), to check the fast versions against.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/normalize_piece.h"
+#include "engine/paren_marks.h"
+#include "engine/reserved_words.h"
+#include "engine/sjis.h"
+#include "engine/sql_keywords.h"
+#include "engine/u_types.h"
+
+namespace qb::reference {
+
+inline bool IsQuote(char c) {
+  return c == '\'' || c == '"';
+}
+
+inline std::string WordAt(const std::string& text, size_t from) {
+  if (from < 1 || from > text.size()) return "";
+  size_t i = from - 1;
+  bool started = false;
+  char quote = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (!started && c == ' ') continue;
+    started = true;
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      continue;
+    }
+    if (IsQuote(c)) {
+      quote = c;
+      continue;
+    }
+    if (c == ' ' || c == ',' || c == '(' || c == ')') break;
+  }
+  return text.substr(from - 1, i - (from - 1));
+}
+
+inline std::string SpaceBeforeKeywords(std::string text) {
+  size_t p = 1;
+  while (p <= text.size()) {
+    std::string w = WordAt(text, p);
+    std::string key = AsciiUpper(Trim(w));
+    for (const auto& entry : SqlKeywords) {
+      if (!entry.KeyWord.empty() && entry.KeyWord == key) {
+        text.insert(p - 1, " ");
+        break;
+      }
+    }
+    p = p + w.size() + 1;
+  }
+  return text;
+}
+
+inline std::string UpperReservedWords(std::string text) {
+  size_t p = 1;
+  while (p <= text.size()) {
+    std::string w = WordAt(text, p);
+    std::string key = AsciiUpper(Trim(w));
+    if (!key.empty() && IsReservedWord(key)) text.replace(p - 1, w.size(), AsciiUpper(w));
+    p = p + w.size() + 1;
+  }
+  return text;
+}
+
+struct Piece {
+  std::string piece, pieceText;
+  int32_t index = 0;
+};
+
+inline Piece NextPiece(const std::string& text, bool forced) {
+  size_t cut = 0;
+  int32_t index = 0;
+  int64_t depth = 0;
+  char quote = 0;
+  for (size_t pos = 1; pos <= text.size(); ++pos) {
+    cut = pos;
+    char c = text[pos - 1];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      continue;
+    }
+    if (IsQuote(c)) {
+      quote = c;
+      continue;
+    }
+    if (!forced && c == '(') ++depth;
+    if (!forced && c == ')') --depth;
+    if (depth != 0) continue;
+    std::string u = AsciiUpper(text.substr(0, pos));
+    bool ended = false;
+    for (size_t e = 1; e <= SqlKeywords.size() && !ended; ++e) {
+      const TypMidSql& k = SqlKeywords[e - 1];
+      if (!k.NormalMode && !forced) continue;
+      size_t len = static_cast<size_t>(k.KeyLen);
+      if (u == k.Text) {
+        index = static_cast<int32_t>(e);
+        ended = true;
+      } else if (u.size() >= len && u.substr(u.size() - len) == k.Text) {
+        if (k.BreakBefore) {
+          cut = pos - len;
+          ended = true;
+        } else if (k.BreakAfter) {
+          index = static_cast<int32_t>(e);
+          ended = true;
+        }
+      }
+    }
+    if (ended) break;
+  }
+  Piece r;
+  r.piece = text.substr(0, cut);
+  r.pieceText = r.piece;
+  if (r.pieceText.empty() || r.pieceText.back() != ' ') r.pieceText += ' ';
+  r.index = index;
+  return r;
+}
+
+inline std::string WrapParen(const std::string& text, const std::string& open,
+                             const std::string& close) {
+  int64_t count = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    if (IsQuote(c)) {
+      size_t end = text.find(c, i + 1);
+      if (end == std::string::npos) return text;
+      i = end + 1;
+      continue;
+    }
+    if (c == '(') ++count;
+    if (c == ')' && --count == 0) {
+      return open + text.substr(1, i - 1) + close + text.substr(i + 1);
+    }
+    ++i;
+  }
+  return text;
+}
+
+inline std::string MarkLeadingParen(const std::string& text, bool forced, bool autoKaigyo) {
+  size_t removed = 0;
+  while (removed < text.size() && IsBlank(static_cast<unsigned char>(text[removed]))) ++removed;
+  std::string t = text.substr(removed);
+  if (!t.empty() && t[0] == '(') {
+    Piece first = NextPiece(t.substr(1), forced);
+    if (AsciiUpper(Trim(first.pieceText)) == "SELECT") {
+      size_t q = 2 + first.piece.size();
+      Piece second = NextPiece(t.substr(q - 1), forced);
+      if (AsciiUpper(Trim(second.pieceText)) == "DISTINCT") q += second.piece.size();
+      if (!forced && autoKaigyo) {
+        if (t.size() >= q - 1 && t.substr(q - 1, 4) == "    ") t = WrapParen(t, "$LE1$", "$RI1$");
+      } else {
+        t = WrapParen(t, "$LE1$", "$RI1$");
+      }
+    } else {
+      t = WrapParen(t, "$LE2$", "$RI2$");
+    }
+  }
+  return std::string(removed, ' ') + t;
+}
+
+inline std::vector<TypMidSql> CutPieces(std::string t, bool forced, bool autoKaigyo) {
+  std::vector<TypMidSql> pieces;
+  while (!TrimLeft(t).empty()) {
+    t = MarkLeadingParen(t, forced, autoKaigyo);
+    Piece r = NextPiece(t, forced);
+    if (!Trim(r.pieceText).empty()) {
+      TypMidSql p = r.index > 0 ? SqlKeywords[static_cast<size_t>(r.index - 1)] : TypMidSql();
+      p.Text = NormalizePiece(r.pieceText);
+      pieces.push_back(p);
+    }
+    t = t.substr(r.piece.size());
+  }
+  return pieces;
+}
+
+inline void ComputeLevels(std::vector<TypMidSql>& pieces) {
+  int32_t level = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    TypMidSql& p = pieces[i];
+    if (p.LevelFixed) {
+      level = p.IndentLevel;
+    } else {
+      level += p.LevelBefore;
+      p.IndentLevel = level;
+    }
+    int32_t own = level;
+    level += p.LevelAfter;
+    p.LevelFixed = true;
+    std::string first = TrimLeft(p.Text);
+    if (first.empty() || first[0] != '(') continue;
+    int64_t count = 0;
+    char quote = 0;
+    for (size_t j = i; j < pieces.size(); ++j) {
+      std::string t = TrimLeft(pieces[j].Text);
+      bool found = false;
+      for (char c : t) {
+        if (quote != 0) {
+          if (c == quote) quote = 0;
+          continue;
+        }
+        if (IsQuote(c)) {
+          quote = c;
+          continue;
+        }
+        if (c == '(') ++count;
+        if (c == ')' && --count == 0) {
+          found = true;
+          break;
+        }
+      }
+      if (found) {
+        if (!pieces[j].LevelFixed) {
+          pieces[j].LevelFixed = true;
+          pieces[j].IndentLevel = own;
+        }
+        break;
+      }
+    }
+  }
+}
+
+// SQL-like text made of keywords in any case and spacing, names, literals with quotes that may
+// stay open, unbalanced parentheses, tabs and line breaks, double-byte characters whose trail
+// byte looks like ASCII ("@", "s", "\", "(", a quote), and marker strings.
+inline std::string RandomSql(std::mt19937& rng, int tokens) {
+  static const char* const kTokens[] = {
+      "select",
+      "SELECT",
+      "Select",
+      "from",
+      "FROM",
+      "where",
+      "WHERE",
+      "and",
+      "AND",
+      "or",
+      "on",
+      "group by",
+      "GROUP  BY",
+      "order by",
+      "having",
+      "union",
+      "all",
+      "distinct",
+      "DISTINCTROW",
+      "insert into",
+      "INSERT INTO",
+      "values",
+      "set",
+      "delete",
+      "left join",
+      "INNER JOIN",
+      "right join",
+      "pivot",
+      "for update of",
+      "nowait",
+      "transform",
+      "TRANSFORM",
+      "create table",
+      "CREATE TABLE",
+      "in",
+      "as",
+      "AS",
+      "top",
+      "sum(x)",
+      "a",
+      "bb",
+      "t.x",
+      "ORDER_NO",
+      "T.FROM",
+      "x1",
+      "42",
+      "(",
+      "(",
+      ")",
+      ")",
+      ",",
+      ",",
+      ";",
+      "'",
+      "\"",
+      "'x, y'",
+      "'select a from'",
+      "\"q\"\"q\"",
+      " ",
+      "  ",
+      "     ",
+      "\t",
+      "\r\n",
+      "\r\n    ",
+      "\n",
+      "\x83\x40",
+      "\x83s",
+      "\x95\x5c",
+      "\x83(",
+      "\x8e'",
+      "\x81\x5c",
+      "\x82\xa0",
+      "$LE1$",
+      "$RI1$",
+      "$LE2$",
+      "$RI2$",
+      "$ILE1$",
+      "$IRE1$",
+      "$RETURN$",
+      "$RI1",
+      "LE2$",
+      "$",
+      "(SELECT     ",
+      "( SELECT",
+      "=",
+  };
+  std::string text;
+  for (int i = 0; i < tokens; ++i) {
+    text += kTokens[rng() % std::size(kTokens)];
+    if (rng() % 3 != 0) text += ' ';
+  }
+  return text;
+}
+
+}  // namespace qb::reference
