@@ -5,7 +5,7 @@
 
 #include "app/help_file.h"
 #include "app/key_sender.h"
-#include "app/wine_detect.h"
+#include "ui/win/wine_detect.h"
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
 #include "engine/sql_keywords.h"
@@ -118,7 +118,6 @@ void TFrmQuillbox::FormCreate() {
   PmnFixed = std::make_unique<PhrasePopup>();
   MnuMain = MakeMainMenu();
   SetMenu(Handle(), MnuMain.get());
-  if (underWine_) popupOwner_ = std::make_unique<PopupOwnerWindow>();
 
   NotifyTray("ADD");
   try {
@@ -220,7 +219,10 @@ void TFrmQuillbox::WMTrayNotify(LPARAM lParam) {
     DispPopup(kHotKeyOperationPopup);
     return;
   }
-  if (response.foregroundMainForm) SetForegroundWindow(Handle());
+  if (response.foregroundMainForm) {
+    if (underWine_) RefreshMessageTime(Handle());
+    SetForegroundWindow(Handle());
+  }
   if (response.openSettingsWindow) settingsWindow_.DispForm();
 }
 
@@ -245,10 +247,13 @@ UINT TFrmQuillbox::TrackPopup(HMENU menu) {
   POINT cursor{};
   GetCursorPos(&cursor);
   HWND owner = Handle();
-  if (popupOwner_) {
+  if (underWine_) {
+    // A fresh owner each time: Wine does not give the focus back to one that was hidden.
+    popupOwner_ = std::make_unique<PopupOwnerWindow>();
     popupOwner_->ShowAt(cursor);
     owner = popupOwner_->Handle();
   }
+  if (underWine_) RefreshMessageTime(owner);
   SetForegroundWindow(owner);
   popupOpen_ = true;
   Finally closed([&] {
@@ -268,7 +273,7 @@ void TFrmQuillbox::DispPopup(int32_t index) {
   UINT command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get());
   // The target comes back before the item's action, so that a paste reaches it.
   RestoreTargetWindow();
-  if (popupOwner_) popupOwner_->Hide();
+  popupOwner_.reset();
   if (command != 0) RunCommand(command);
 }
 
@@ -371,6 +376,7 @@ void TFrmQuillbox::RestoreTargetWindow() {
 }
 
 bool TFrmQuillbox::ActivateWindow(HWND hwnd) {
+  if (underWine_) RefreshMessageTime(Handle());
   bool brought = qb::ActivateWindow(ToWindowId(hwnd), windowSystem_);
   // Under Wine, detaching the thread input again leaves no foreground window at all, so the
   // keyboard would reach nobody: make the window the foreground window once more.

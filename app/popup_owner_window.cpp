@@ -11,8 +11,4 @@ void PopupOwnerWindow::ShowAt(POINT point) {
   SetWindowPos(Handle(), HWND_TOPMOST, point.x, point.y, 1, 1, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
-void PopupOwnerWindow::Hide() {
-  ShowWindow(Handle(), SW_HIDE);
-}
-
 }  // namespace qb

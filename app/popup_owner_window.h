@@ -12,7 +12,6 @@ class PopupOwnerWindow : public WindowBase {
  public:
   PopupOwnerWindow();
   void ShowAt(POINT point);
-  void Hide();
 };
 
 }  // namespace qb

@@ -28,10 +28,13 @@ void TFrmPrompt::OnInitDialog() {
   AddControl(L"BUTTON", L"キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 225, 78, 85, 25, IDCANCEL);
   lastValid_ = value_;
   KeepWithinByteLimit();
-  if (activate_) activate_(Handle());
-  SetForegroundWindow(Handle());
   SetFocus(edit);
   SendMessageW(edit, EM_SETSEL, 0, -1);
+}
+
+void TFrmPrompt::OnShown() {
+  if (activate_) activate_(Handle());
+  SetForegroundWindow(Handle());
 }
 
 void TFrmPrompt::KeepWithinByteLimit() {

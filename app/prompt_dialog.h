@@ -30,6 +30,7 @@ class TFrmPrompt : public ModalDialog {
  protected:
   Frame DialogFrame() const override;
   void OnInitDialog() override;
+  void OnShown() override;
   void OnCommand(int id, int notifyCode, HWND control) override;
 
  private:

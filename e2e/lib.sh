@@ -7,6 +7,7 @@ QB_E2E=$QB_BUILD/e2e
 QB_ARTIFACTS=$QB_BUILD/e2e-artifacts
 QB_PIDS=()
 QB_FAILURES=0
+QB_PROGRAM_PID=0
 QB_DESKTOP_W=1280
 QB_DESKTOP_H=800
 
@@ -67,6 +68,7 @@ qb_make_prefix() {
       qb_reg "$fonts" /v 'ＭＳ Ｐゴシック' /d IPAPGothic
       qb_reg "$fonts" /v 'MS UI Gothic' /d IPAPGothic
       qb_reg "$fonts" /v 'ＭＳ 明朝' /d IPAMincho
+      qb_reg "$fonts" /v 'Times New Roman' /d 'Liberation Serif'
       qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
       cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/" 2>/dev/null || true
       wineserver -w
@@ -76,14 +78,9 @@ qb_make_prefix() {
   export WINEPREFIX=$QB_E2E/prefix
   rm -rf "$WINEPREFIX"
   cp -a "$template" "$WINEPREFIX"
+  QB_WINESERVER_STARTED=1  # every wine process of this prefix is one this run started
   QB_APP_DIR=$WINEPREFIX/drive_c/Quillbox
   mkdir -p "$QB_APP_DIR"
-}
-
-# The wineserver of this run's own prefix, so that wine processes end with it.
-qb_start_wineserver() {
-  wineserver -p >/dev/null 2>&1
-  QB_WINESERVER_STARTED=1
 }
 
 # qb_start NAME.exe: starts a copy of the program under that name in C:\Quillbox.
@@ -99,7 +96,6 @@ qb_start_program() {
   QB_PIDS+=($QB_LAST_PID)
 }
 
-qb_program_running() { kill -0 "$1" 2>/dev/null; }
 
 qb_window_exists() { xdotool search --name "$1" >/dev/null 2>&1; }
 qb_window_id() { xdotool search --name "$1" 2>/dev/null | head -n1; }
@@ -118,8 +114,11 @@ qb_shot() {
 }
 
 # The tray icon: the first icon sits at the right end of the virtual desktop's task bar.
+# Without a window manager the X keyboard focus follows the pointer, so after the click the pointer
+# leaves the task bar (whose window would get the keys) for the middle of the desktop.
 qb_tray_click() {
-  xdotool mousemove $((QB_DESKTOP_W - 11)) $((QB_DESKTOP_H - 10)) sleep 0.2 click "$1"
+  xdotool mousemove $((QB_DESKTOP_W - 11)) $((QB_DESKTOP_H - 10)) sleep 0.2 click "$1" \
+    sleep 0.2 mousemove $((QB_DESKTOP_W / 2)) $((QB_DESKTOP_H / 3))
 }
 
 qb_ini() { printf '%s' "$QB_APP_DIR/${1:-quillbox}.ini"; }
@@ -130,8 +129,25 @@ qb_write_ini() {
   printf '%s\n' "$@" | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$(qb_ini "${QB_INI_NAME:-quillbox}")"
 }
 
+# A file that this user cannot replace. Wine moves a new file over one without write permission,
+# and root may write anything, so as root the file is made immutable.
+qb_make_read_only() {
+  chmod a-w "$1"
+  if [ "$(id -u)" -eq 0 ]; then
+    chattr +i "$1" 2>/dev/null || return 1
+    QB_IMMUTABLE+=("$1")
+  fi
+  ! (: >>"$1") 2>/dev/null
+}
+qb_make_writable() {
+  [ "$(id -u)" -eq 0 ] && chattr -i "$1" 2>/dev/null
+  chmod u+w "$1"
+}
+QB_IMMUTABLE=()
+
 qb_cleanup() {
-  local pid
+  local pid f
+  for f in "${QB_IMMUTABLE[@]}"; do chattr -i "$f" 2>/dev/null; done
   if [ -n "${WINEPREFIX:-}" ] && [ -n "${QB_WINESERVER_STARTED:-}" ]; then
     timeout 10 wineserver -k >/dev/null 2>&1 || true
   fi
@@ -142,4 +158,134 @@ qb_cleanup() {
     wait "$pid" 2>/dev/null || true
   done
   QB_PIDS=()
+}
+
+# qb_retry SECONDS WHAT ACTION CONDITION...: does the action, then waits up to a second for the
+# condition, and again until it holds (for a key press that may come before the program listens).
+qb_retry() {
+  local seconds=$1 what=$2 action=$3
+  shift 3
+  local deadline=$((SECONDS + seconds)) i
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    eval "$action"
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+      "$@" >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+  done
+  qb_log "timed out after ${seconds}s: $what"
+  return 1
+}
+
+# The program's popup menus that are up: visible nameless windows of its class, but its 1x1 owner.
+qb_popup_count() {
+  local w n=0
+  for w in $(xdotool search --onlyvisible --class quillbox.exe 2>/dev/null); do
+    [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1x1' || n=$((n + 1))
+  done
+  echo "$n"
+}
+qb_popup_visible() { [ "$(qb_popup_count)" -ge 1 ]; }
+qb_submenu_visible() { [ "$(qb_popup_count)" -ge 2 ]; }
+qb_popup_closed() { ! qb_popup_visible "$@"; }
+
+# Opens the operation popup by its hot key or by the tray icon's right button.
+qb_open_popup() {
+  case $1 in
+    hotkey) qb_retry 10 "operation popup by hot key" "xdotool key ctrl+alt+o" qb_popup_visible ;;
+    tray) qb_retry 10 "operation popup by the tray icon" "qb_tray_click 3" qb_popup_visible ;;
+    phrase) qb_retry 10 "phrase popup" "xdotool key ctrl+alt+p" qb_popup_visible ;;
+  esac
+}
+
+# qb_choose KEYS...: presses the access keys of a popup and waits until it has closed.
+qb_choose() {
+  xdotool key "$@"
+  qb_wait 10 "the popup to close" qb_popup_closed
+}
+
+# The clipboard as X sees it equals the file's bytes (CR LF from the program arrives as LF).
+qb_clip_matches() { qb_clip_get | cmp -s - "$1"; }
+
+# Text in the program's line convention (CR LF), for the command-line tool.
+qb_crlf() { perl -pe 's/\r?\n/\r\n/'; }
+
+qb_cli() { "$QB_BUILD/native/cli/quillbox-cli" "$@"; }
+
+# The expected clipboard after an operation: the command-line tool on the same text, as X sees it.
+qb_expect() {
+  local out=$1
+  shift
+  qb_crlf <"$QB_E2E/input" | qb_cli "$@" | tr -d '\r' >"$out"
+}
+
+qb_running() { [ "${1:-0}" -gt 0 ] && kill -0 "$1" 2>/dev/null; }
+qb_ended() { ! qb_running "$1"; }
+
+qb_ready() {
+  qb_wait 30 "the program's main window" qb_window_exists '^Quillbox Setting$'
+}
+
+# Starts the program and waits until its hot keys answer (the popup opens, then Esc closes it).
+qb_start_and_wait() {
+  # The scenarios open the operation popup by Ctrl+Alt+O.
+  [ -f "$(qb_ini)" ] || qb_write_ini '[HotKey]' 'RightClick=Ctrl+Alt+O'
+  qb_start_program "${1:-quillbox.exe}"
+  QB_PROGRAM_PID=$QB_LAST_PID
+  qb_ready || return 1
+  qb_retry 20 "the program to answer its hot key" "xdotool key ctrl+alt+${QB_READY_KEY:-o}" \
+    qb_popup_visible || return 1
+  xdotool key Escape
+  qb_wait 10 "the popup to close" qb_popup_closed
+}
+
+# Ends the program with its own "終了(&E)" and waits for the process to end.
+qb_exit_program() {
+  qb_open_popup tray || return 1
+  xdotool key e
+  qb_wait 20 "the program to end" qb_ended "$QB_PROGRAM_PID"
+}
+
+qb_dialog_open() { qb_window_exists "^$1\$" && xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# The dialog has the keyboard: keys typed now reach it.
+qb_dialog_focused() {
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$focus"
+}
+qb_dialog_ready() { qb_dialog_open "$1" && qb_dialog_focused "$1"; }
+qb_dialog_closed() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# The tray area holds an icon: more than a couple of colours in the icon's square.
+qb_tray_icon_present() {
+  local colours
+  colours=$(import -display "$DISPLAY" -window root \
+    -crop 16x16+$((QB_DESKTOP_W - 19))+$((QB_DESKTOP_H - 18)) +repage -format %k info: 2>/dev/null)
+  [ "${colours:-0}" -gt 4 ]
+}
+qb_tray_icon_gone() { ! qb_tray_icon_present; }
+
+# Notepad as the target window; its text is read by selecting all and copying.
+qb_start_notepad() {
+  wine notepad >/dev/null 2>&1 &
+  QB_PIDS+=($!)
+  QB_NOTEPAD_PID=$!
+  qb_wait 30 "notepad" qb_window_exists 'メモ帳'
+}
+qb_focus_notepad() {
+  local w
+  w=$(qb_window_id 'メモ帳')
+  xdotool mousemove --window "$w" 200 200 click 1
+}
+qb_notepad_text_to() {
+  qb_focus_notepad
+  qb_clip_set "(notepad not read)"
+  xdotool key ctrl+a ctrl+c
+  qb_wait 5 "notepad's text on the clipboard" qb_clip_is_not "(notepad not read)"
+  qb_clip_get >"$1"
+}
+qb_clear_notepad() {
+  qb_focus_notepad
+  xdotool key ctrl+a Delete
 }

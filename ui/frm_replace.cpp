@@ -40,14 +40,20 @@ void TFrmReplace::OnInitDialog() {
   FormShow();
 }
 
+// The values are in the controls before the dialog appears; taking the foreground waits until it
+// is on the screen.
 void TFrmReplace::FormShow() {
   if (!Loaded) {
     Loaded = true;
     GetDataObject();
   }
+  SetFocus(Item(kTxtSearchString));
+}
+
+// The focus is not moved here again: keys typed since the dialog appeared have moved it on.
+void TFrmReplace::OnShown() {
   if (activate_) activate_(Handle());
   SetForegroundWindow(Handle());
-  SetFocus(Item(kTxtSearchString));
 }
 
 void TFrmReplace::GetDataObject() {

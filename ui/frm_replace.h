@@ -18,6 +18,7 @@ class TFrmReplace : public ModalDialog {
  protected:
   Frame DialogFrame() const override;
   void OnInitDialog() override;
+  void OnShown() override;
   void OnCommand(int id, int notifyCode, HWND control) override;
 
  private:

@@ -4,10 +4,14 @@
 #include <new>
 
 #include "ui/win/wide_text.h"
+#include "ui/win/wine_detect.h"
 
 namespace qb {
 
 void ShowMessageBox(HWND owner, std::string_view utf8Text, UINT icon) {
+  // The box takes the foreground (MB_SETFOREGROUND); under Wine it only gets the keyboard with an
+  // up-to-date message time.
+  if (RunningUnderWine()) RefreshMessageTime(owner);
   MessageBoxW(owner, Utf8ToWide(utf8Text).c_str(), L"Quillbox", MB_OK | icon | MB_SETFOREGROUND);
 }
 

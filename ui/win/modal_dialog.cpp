@@ -2,6 +2,7 @@
 
 #include "engine/quillbox_error.h"
 #include "ui/win/error_box.h"
+#include "ui/win/wine_detect.h"
 
 namespace qb {
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+// Posted at WM_INITDIALOG; it arrives after the dialog manager has shown the dialog.
+constexpr UINT kShownMessage = WM_APP + 0x51;
 
 // An empty template: the controls are made in code, so that they are placed in pixels.
 struct EmptyDialogTemplate {
@@ -154,6 +157,7 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       AddFont(FormFont());
       OnInitDialog();
       PlaceInitially(owner_);
+      PostMessageW(hwnd_, kShownMessage, 0, 0);
       // FALSE: OnInitDialog has set the focus where it wants it (or the system picks the first
       // control when it has not).
       return GetFocus() && IsChild(hwnd_, GetFocus()) ? FALSE : TRUE;
@@ -168,6 +172,10 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return TRUE;
+    case kShownMessage:
+      if (RunningUnderWine()) RefreshMessageTime(hwnd_);
+      OnShown();
       return TRUE;
     default: {
       INT_PTR result = 0;

@@ -39,6 +39,8 @@ class ModalDialog {
   virtual Frame DialogFrame() const = 0;
   // Creates the controls (AddControl); then the dialog is placed and shown.
   virtual void OnInitDialog() = 0;
+  // Once the dialog is on the screen (activation belongs here: a hidden window cannot take it).
+  virtual void OnShown() {}
   // WM_COMMAND; the default ends the dialog with IDCANCEL for IDCANCEL (Esc, the close box).
   virtual void OnCommand(int id, int notifyCode, HWND control);
   // Any other message; return true when handled (result goes to DWLP_MSGRESULT).
