@@ -30,18 +30,25 @@ class CliText {
 
   // Throws UsageError for bytes that are not valid in the encoding.
   SjisString In(std::string_view bytes, std::string_view what) {
-    if (encoding_ == CliEncoding::Cp932) return SjisString(bytes);
+    // ASCII is the same in UTF-8 and cp932.
+    if (encoding_ == CliEncoding::Cp932 || IsAscii(bytes)) return SjisString(bytes);
     std::optional<std::u32string> text = Utf8ToU32(bytes);
     if (!text) throw UsageError(std::string(what) + " is not valid UTF-8");
     return codec_->Encode(*text);
   }
 
-  std::string Out(const SjisString& text) {
-    if (encoding_ == CliEncoding::Cp932) return text;
+  std::string Out(SjisString text) {
+    if (encoding_ == CliEncoding::Cp932 || IsAscii(text)) return text;
     return U32ToUtf8(codec_->Decode(text));
   }
 
  private:
+  static bool IsAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+  }
+
   CliEncoding encoding_;
   std::unique_ptr<Cp932CharConverter> converter_;
   std::unique_ptr<LosslessCp932> codec_;
@@ -78,13 +85,15 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   }
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
   ClipData = TypData();
-  MemoryClipboard clipboard(clip);
+  MemoryClipboard clipboard(std::move(clip));
   NullBusyCursor cursor;
   OperationPorts ports{clipboard, cursor, {}};
   // As the resident program does at start-up, once its settings are in place.
   if (SqlKeywords.empty()) BuildSqlKeywords();
   RunOperation(options.operation, ports);
-  out = text.Out(clipboard.ReadText());
+  // RunOperation leaves its result in ClipText as well as on the clipboard; taking it from there
+  // saves a copy of a text that may be large.
+  out = text.Out(std::move(ClipData.ClipText));
   return 0;
 }
 
