@@ -24,7 +24,10 @@ class TForm : public WindowBase {
 
   const std::wstring& Name() const { return name_; }
   std::wstring Caption() const;
-  bool Visible() const { return Handle() && IsWindowVisible(Handle()); }
+  // The form's own visibility, whether or not the window it stands in is shown.
+  bool Visible() const {
+    return Handle() && (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  }
   // FormShow runs when the form becomes visible, FormHide when it stops being visible.
   void Show();
   void Hide();

@@ -30,13 +30,13 @@ void TFrmPanel_Other::CreateControls() {
   auto edit = [&](int x, int y, int w, int id) {
     return layout_.Add(h, L"EDIT", L"", kEdit, x, y, w, 20, id, 0, WS_EX_CLIENTEDGE);
   };
-  label(L"Change判定文字", 12, 32, 96);
+  label(L"Change判定文字", 6, 32, 104);
   TxtChangeString = edit(112, 28, 129, 0);
-  label(L"Comment付加文字", 12, 72, 96);
+  label(L"Comment付加文字", 6, 72, 104);
   TxtCommentString = edit(112, 68, 129, 0);
   ChkCommentBefore = layout_.Add(h, L"BUTTON", L"前", kCheck, 248, 62, 44, 16);
   ChkCommentAfter = layout_.Add(h, L"BUTTON", L"後", kCheck, 248, 78, 44, 16);
-  label(L"位置合わせ文字", 12, 112, 96);
+  label(L"位置合わせ文字", 6, 112, 104);
   TxtPosString1 = edit(112, 108, 129, 0);
   TxtPosString2 = edit(112, 132, 129, 0);
   SetTextColorOf(label(L"※大文字・小文字は区別されます", 112, 156, 180), kNavy);
