@@ -8,7 +8,7 @@
 #include "app/wine_detect.h"
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
-// #include "engine/sql_keywords.h"
+#include "engine/sql_keywords.h"
 #include "settings/settings_file.h"
 #include "settings/typ_fixed.h"
 #include "settings/typ_ini.h"
@@ -127,7 +127,7 @@ void TFrmQuillbox::FormCreate() {
     // The program goes on with the settings it has (the defaults), reachable as ever.
     ReportCurrentException(Handle());
   }
-  // BuildSqlKeywords();
+  BuildSqlKeywords();
   AddHotKey();
   MakePopup();
   target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));
@@ -253,7 +253,8 @@ UINT TFrmQuillbox::TrackPopup(HMENU menu) {
   popupOpen_ = true;
   Finally closed([&] {
     popupOpen_ = false;
-    if (popupOwner_) popupOwner_->Hide();
+    // The owner stays until the target window is back: destroying the active window first
+    // would hand the activation to some other window.
   });
   UINT command = static_cast<UINT>(TrackPopupMenuEx(
       menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, cursor.x,
@@ -267,6 +268,7 @@ void TFrmQuillbox::DispPopup(int32_t index) {
   UINT command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get());
   // The target comes back before the item's action, so that a paste reaches it.
   RestoreTargetWindow();
+  if (popupOwner_) popupOwner_->Hide();
   if (command != 0) RunCommand(command);
 }
 
@@ -304,6 +306,10 @@ void TFrmQuillbox::RunOperationCode(OperationCode code) {
   OperationPorts ports{*clipboard_, cursor_, [this] { SaveAndReloadSettings(); }};
   RunOperation(code, ports);
 }
+
+void TFrmQuillbox::SaveSettingsFile() { SaveSettings(services_.store, exePath_); }
+
+void TFrmQuillbox::LoadSettingsFile() { LoadSettings(services_.store, exePath_); }
 
 void TFrmQuillbox::SaveAndReloadSettings() {
   SaveSettings(services_.store, exePath_);
@@ -365,11 +371,15 @@ void TFrmQuillbox::SetBeforeHwnd(HWND hwnd) {
 }
 
 void TFrmQuillbox::RestoreTargetWindow() {
-  target_.RestoreTargetWindow(windowSystem_);
+  target_.RestoreTargetWindow([this](WindowId window) { return ActivateWindow(ToHwnd(window)); });
 }
 
 bool TFrmQuillbox::ActivateWindow(HWND hwnd) {
-  return qb::ActivateWindow(ToWindowId(hwnd), windowSystem_);
+  bool brought = qb::ActivateWindow(ToWindowId(hwnd), windowSystem_);
+  // Under Wine, detaching the thread input again leaves no foreground window at all, so the
+  // keyboard would reach nobody: make the window the foreground window once more.
+  if (underWine_ && brought) SetForegroundWindow(hwnd);
+  return brought;
 }
 
 void TFrmQuillbox::ActivateMainWindow() {

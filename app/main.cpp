@@ -1,6 +1,67 @@
-// quillbox.exe: the resident program.
+// quillbox.exe: the resident program. One instance per executable file name.
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/frm_quillbox.h"
+#include "app/win32_date_locale.h"
+#include "app/win32_key_names.h"
+#include "app/win32_settings_store.h"
+#include "ui/win/error_box.h"
+#include "ui/win/unique_handle.h"
+
+namespace {
+
+std::filesystem::path ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n < path.size()) {
+      path.resize(n);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// The mutex is named after the file name; Windows file names ignore case, so the name is folded
+// to lower case: the same file started as QUILLBOX.EXE is still the same program.
+std::wstring InstanceMutexName(const std::filesystem::path& exePath) {
+  std::wstring name = exePath.filename().wstring();
+  CharLowerBuffW(name.data(), static_cast<DWORD>(name.size()));
+  return name;
+}
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  std::filesystem::path exePath = ExecutablePath();
+  qb::UniqueOwnedMutex mutex(CreateMutexW(nullptr, TRUE, InstanceMutexName(exePath).c_str()));
+  if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES |
+                                                     ICC_TAB_CLASSES | ICC_HOTKEY_CLASS};
+  InitCommonControlsEx(&controls);
+
+  qb::Win32SettingsStore store;
+  qb::Win32KeyNames keyNames;
+  qb::Win32Clock clock;
+  qb::Win32DateLocale locale;
+  qb::TFrmQuillbox form(exePath, qb::ResidentServices{store, keyNames, clock, locale});
+  try {
+    form.Create();
+  } catch (...) {
+    qb::ReportCurrentException(nullptr);
+    return 1;
+  }
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (form.PreTranslateMessage(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
   return 0;
 }

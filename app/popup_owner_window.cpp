@@ -8,7 +8,7 @@ PopupOwnerWindow::PopupOwnerWindow() {
 }
 
 void PopupOwnerWindow::ShowAt(POINT point) {
-  SetWindowPos(Handle(), HWND_TOPMOST, point.x, point.y, 1, 1, SWP_SHOWWINDOW);
+  SetWindowPos(Handle(), HWND_TOPMOST, point.x, point.y, 1, 1, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
 void PopupOwnerWindow::Hide() {

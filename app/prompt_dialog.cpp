@@ -22,8 +22,8 @@ ModalDialog::Frame TFrmPrompt::DialogFrame() const {
 
 void TFrmPrompt::OnInitDialog() {
   AddControl(L"STATIC", promptText_, SS_LEFT | SS_NOPREFIX, 10, 10, 300, 28, kIdPrompt);
-  HWND edit = AddControl(L"EDIT", value_, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 10, 42, 300, 21,
-                         kIdValue, 0, WS_EX_CLIENTEDGE);
+  HWND edit = AddControl(L"EDIT", value_, WS_TABSTOP | ES_AUTOHSCROLL, 10, 42, 300, 21, kIdValue, 0,
+                         WS_EX_CLIENTEDGE);
   AddControl(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 134, 78, 85, 25, IDOK);
   AddControl(L"BUTTON", L"キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 225, 78, 85, 25, IDCANCEL);
   lastValid_ = value_;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "cli/cli_options.h"
+#include "cli/cli_phrase_commands.h"
+#include "cli/cli_text.h"
 #include "cli/cp932_converter_factory.h"
 #include "engine/clip_data.h"
 #include "engine/memory_clipboard.h"
@@ -17,42 +19,6 @@
 namespace qb {
 
 namespace {
-
-// Converts between the CLI's encoding and the engine's cp932.
-class CliText {
- public:
-  explicit CliText(CliEncoding encoding) : encoding_(encoding) {
-    if (encoding_ == CliEncoding::Utf8) {
-      converter_ = MakePlatformCp932Converter();
-      codec_ = std::make_unique<LosslessCp932>(*converter_);
-    }
-  }
-
-  // Throws UsageError for bytes that are not valid in the encoding.
-  SjisString In(std::string_view bytes, std::string_view what) {
-    // ASCII is the same in UTF-8 and cp932.
-    if (encoding_ == CliEncoding::Cp932 || IsAscii(bytes)) return SjisString(bytes);
-    std::optional<std::u32string> text = Utf8ToU32(bytes);
-    if (!text) throw UsageError(std::string(what) + " is not valid UTF-8");
-    return codec_->Encode(*text);
-  }
-
-  std::string Out(SjisString text) {
-    if (encoding_ == CliEncoding::Cp932 || IsAscii(text)) return text;
-    return U32ToUtf8(codec_->Decode(text));
-  }
-
- private:
-  static bool IsAscii(std::string_view bytes) {
-    unsigned char any = 0;
-    for (char c : bytes) any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-  }
-
-  CliEncoding encoding_;
-  std::unique_ptr<Cp932CharConverter> converter_;
-  std::unique_ptr<LosslessCp932> codec_;
-};
 
 void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
   const IniField* field = FindIniField(key);
@@ -80,9 +46,7 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   CliText text(options.encoding);
   SjisString clip = text.In(input, "standard input");
   Ini = TypIni();
-  if (!options.iniPath.empty()) {
-    throw UsageError("--ini is not supported by this build yet");
-  }
+  if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
   ClipData = TypData();
   MemoryClipboard clipboard(std::move(clip));
@@ -113,8 +77,10 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
       case CliCommand::Operation:
         return RunOperationCommand(options, input, out);
       case CliCommand::Expand:
+        return RunExpandCommand(options, input, out, err);
       case CliCommand::SettingsRoundtrip:
-        throw UsageError(args[0] + " is not supported by this build yet");
+        out = SettingsRoundtrip(input);
+        return 0;
     }
   } catch (const UsageError& e) {
     out.clear();

@@ -2,14 +2,17 @@
 //
 // Specifiers (letters in any case): y yy (two-digit year), yyy yyyy (four-digit year); m mm
 // (month), mmm (short month name), mmmm (long month name); d dd (day), ddd dddd (short and long
-// weekday name), ddddd (short date), dddddd (long date); h hh (hour, 12-hour when an am/pm
-// specifier follows); n nn (minute; m or mm right after an h also means minutes); s ss (second);
-// z zz zzz (milliseconds); t (short time), tt (long time); am/pm and a/p (copied in the format's
-// own case), ampm (the locale's AM or PM text); c (short date and long time); e ee (year of the
-// era), g gg (short and long era name); "/" and ":" (the locale's separators); text in double or
-// single quotes is copied as it stands. Every other byte, double-byte characters whole, is copied.
+// weekday name), ddddd (short date), dddddd (long date); h hh (hour, 12-hour when the format
+// holds an am/pm specifier); n nn (minute; m or mm right after an h also means minutes); s ss
+// (second); z (milliseconds), zz zzz (three digits); t (short time), tt (long time); am/pm and a/p
+// (copied in the format's own case), ampm (the locale's AM or PM text); c (short date, a blank and
+// long time); e ee (year of the era), g gg (short and long era name); "/" and ":" (the locale's
+// separators); text in double or single quotes is copied as it stands. Every other byte is
+// copied, double-byte characters whole. Before the first era of the calendar, e is the year and
+// g is empty.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>

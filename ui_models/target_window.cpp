@@ -20,8 +20,8 @@ void TargetWindow::SetBeforeHwnd(WindowId window, const ResidentFacts& facts,
   BeforeHwnd = window;
 }
 
-void TargetWindow::RestoreTargetWindow(WindowSystemPort& system) const {
-  if (RestoreAfterPopup) ActivateWindow(BeforeHwnd, system);
+void TargetWindow::RestoreTargetWindow(const std::function<bool(WindowId)>& activate) const {
+  if (RestoreAfterPopup) activate(BeforeHwnd);
 }
 
 }  // namespace qb

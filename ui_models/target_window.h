@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace qb {
 
@@ -39,8 +40,9 @@ class TargetWindow {
   // Takes the window as the new target unless the settings window or the Replace dialog is open,
   // or the window is none, the main form, the task bar or invisible.
   void SetBeforeHwnd(WindowId window, const ResidentFacts& facts, WindowSystemPort& system);
-  // Activates the target again (result ignored) unless the Replace dialog holds it back.
-  void RestoreTargetWindow(WindowSystemPort& system) const;
+  // Activates the target again with `activate` (ActivateWindow; its result is ignored) unless the
+  // Replace dialog holds it back.
+  void RestoreTargetWindow(const std::function<bool(WindowId)>& activate) const;
 };
 
 }  // namespace qb

@@ -85,18 +85,19 @@ TEST(TargetWindowTest, ActivateWindowAttachesInputOnlyAcrossThreadsAndAlwaysDeta
 }
 
 TEST(TargetWindowTest, RestoreActivatesTheTargetUnlessHeldBack) {
-  FakeWindowSystem system;
-  system.threads = {{kNotepad, 7}};
-  system.foreground = kNotepad;
+  std::vector<WindowId> activated;
+  auto activate = [&](WindowId w) {
+    activated.push_back(w);
+    return false;
+  };
   TargetWindow target;
   target.BeforeHwnd = kNotepad;
-  target.RestoreTargetWindow(system);
-  EXPECT_EQ(system.calls, (std::vector<std::string>{"top 30"}));
+  target.RestoreTargetWindow(activate);
+  EXPECT_EQ(activated, std::vector<WindowId>{kNotepad});
 
-  system.calls.clear();
   target.RestoreAfterPopup = false;  // the Replace dialog is open
-  target.RestoreTargetWindow(system);
-  EXPECT_TRUE(system.calls.empty());
+  target.RestoreTargetWindow(activate);
+  EXPECT_EQ(activated.size(), 1u);
 }
 
 }  // namespace
