@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/normalize_piece.h"
-#include "engine/paren_marks.h"
 #include "engine/reserved_words.h"
 #include "engine/sjis.h"
 #include "engine/sql_keywords.h"
