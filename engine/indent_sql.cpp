@@ -72,7 +72,7 @@ void ReplaceMarkers(SjisString& text) {
 }
 
 bool EndsWithCrLf(std::string_view s) {
-  return s.size() >= 2 && s.substr(s.size() - 2) == "\r\n";
+  return s.size() >= 2 && s[s.size() - 2] == '\r' && s.back() == '\n';
 }
 
 }  // namespace
@@ -91,14 +91,14 @@ SjisString IndentSQL(std::string_view text) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
     const int64_t spaces = int64_t{piece.IndentLevel} * Ini.IndentCnt;
-    const bool endsInSpace = !piece.Text.empty() && piece.Text.back() == ' ';
     if (spaces > 0) {
       SjisString indented;
       indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());
       indented.append(static_cast<size_t>(spaces), ' ').append(piece.Text);
       piece.Text = std::move(indented);
     }
-    if (!endsInSpace) piece.Text.append(blank);
+    // An empty text that got indentation ends in a space now.
+    if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
   if (Ini.AddSpaceAS) AlignAsFields(pieces);
 
