@@ -1,6 +1,7 @@
 #include "cli/cli_run.h"
 
 #include <memory>
+#include <new>
 
 #include "cli/cli_options.h"
 #include "cli/cli_phrase_commands.h"
@@ -89,6 +90,12 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
   } catch (const QuillboxError& e) {
     out.clear();
     err = std::string("quillbox-cli: ") + e.what() + "\n";
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // A result too large for memory (a huge indent count, say): a message, not an abort.
+    out.clear();
+    out.shrink_to_fit();
+    err = "quillbox-cli: out of memory\n";
     return 1;
   }
   return 1;
