@@ -312,6 +312,10 @@ void TFrmQuillbox::RunOperationCode(OperationCode code) {
   RunOperation(code, ports);
 }
 
+void TFrmQuillbox::SaveSettingsFile() { SaveSettings(services_.store, exePath_); }
+
+void TFrmQuillbox::LoadSettingsFile() { LoadSettings(services_.store, exePath_); }
+
 void TFrmQuillbox::SaveAndReloadSettings() {
   SaveSettings(services_.store, exePath_);
   LoadSettings(services_.store, exePath_);

@@ -64,6 +64,9 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void Help1Click() override;
   void VersionInfo1Click() override;
   void ReleaseReplaceForm() override;
+  void SaveSettingsFile() override;
+  void LoadSettingsFile() override;
+  KeyNamePort& KeyNames() override { return services_.keyNames; }
 
   void NotifyTray(std::string_view command);
   void Exit1Click();

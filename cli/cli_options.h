@@ -22,7 +22,7 @@ enum class CliEncoding { Utf8, Cp932 };
 struct CliOptions {
   CliCommand command = CliCommand::Operation;
   OperationCode operation = OperationCode::ConnectSQL;
-  std::string iniPath;                                  // empty: every setting at its default
+  std::string iniPath;                                    // empty: every setting at its default
   std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE, in order
   CliEncoding encoding = CliEncoding::Utf8;
   // expand only

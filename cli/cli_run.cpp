@@ -1,8 +1,11 @@
 #include "cli/cli_run.h"
 
 #include <memory>
+#include <new>
 
 #include "cli/cli_options.h"
+#include "cli/cli_phrase_commands.h"
+#include "cli/cli_text.h"
 #include "cli/cp932_converter_factory.h"
 #include "engine/clip_data.h"
 #include "engine/memory_clipboard.h"
@@ -17,35 +20,6 @@
 namespace qb {
 
 namespace {
-
-// Converts between the CLI's encoding and the engine's cp932.
-class CliText {
- public:
-  explicit CliText(CliEncoding encoding) : encoding_(encoding) {
-    if (encoding_ == CliEncoding::Utf8) {
-      converter_ = MakePlatformCp932Converter();
-      codec_ = std::make_unique<LosslessCp932>(*converter_);
-    }
-  }
-
-  // Throws UsageError for bytes that are not valid in the encoding.
-  SjisString In(std::string_view bytes, std::string_view what) {
-    if (encoding_ == CliEncoding::Cp932) return SjisString(bytes);
-    std::optional<std::u32string> text = Utf8ToU32(bytes);
-    if (!text) throw UsageError(std::string(what) + " is not valid UTF-8");
-    return codec_->Encode(*text);
-  }
-
-  std::string Out(const SjisString& text) {
-    if (encoding_ == CliEncoding::Cp932) return text;
-    return U32ToUtf8(codec_->Decode(text));
-  }
-
- private:
-  CliEncoding encoding_;
-  std::unique_ptr<Cp932CharConverter> converter_;
-  std::unique_ptr<LosslessCp932> codec_;
-};
 
 void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
   const IniField* field = FindIniField(key);
@@ -73,18 +47,18 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   CliText text(options.encoding);
   SjisString clip = text.In(input, "standard input");
   Ini = TypIni();
-  if (!options.iniPath.empty()) {
-    throw UsageError("--ini is not supported by this build yet");
-  }
+  if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
   ClipData = TypData();
-  MemoryClipboard clipboard(clip);
+  MemoryClipboard clipboard(std::move(clip));
   NullBusyCursor cursor;
   OperationPorts ports{clipboard, cursor, {}};
   // As the resident program does at start-up, once its settings are in place.
   if (SqlKeywords.empty()) BuildSqlKeywords();
   RunOperation(options.operation, ports);
-  out = text.Out(clipboard.ReadText());
+  // RunOperation leaves its result in ClipText as well as on the clipboard; taking it from there
+  // saves a copy of a text that may be large.
+  out = text.Out(std::move(ClipData.ClipText));
   return 0;
 }
 
@@ -104,8 +78,10 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
       case CliCommand::Operation:
         return RunOperationCommand(options, input, out);
       case CliCommand::Expand:
+        return RunExpandCommand(options, input, out, err);
       case CliCommand::SettingsRoundtrip:
-        throw UsageError(args[0] + " is not supported by this build yet");
+        out = SettingsRoundtrip(input);
+        return 0;
     }
   } catch (const UsageError& e) {
     out.clear();
@@ -114,6 +90,12 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
   } catch (const QuillboxError& e) {
     out.clear();
     err = std::string("quillbox-cli: ") + e.what() + "\n";
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // A result too large for memory (a huge indent count, say): a message, not an abort.
+    out.clear();
+    out.shrink_to_fit();
+    err = "quillbox-cli: out of memory\n";
     return 1;
   }
   return 1;

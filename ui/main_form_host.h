@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "settings/hot_key_text.h"
+
 namespace qb {
 
 class MainFormHost {
@@ -19,6 +21,11 @@ class MainFormHost {
   virtual void VersionInfo1Click() = 0;
   // Closes an open Replace dialog as cancelled (part of DestroyForms).
   virtual void ReleaseReplaceForm() = 0;
+  // SaveSettings and LoadSettings on the settings file beside the executable; errors are thrown.
+  virtual void SaveSettingsFile() = 0;
+  virtual void LoadSettingsFile() = 0;
+  // The keyboard layout's key names, for the hot-key texts.
+  virtual KeyNamePort& KeyNames() = 0;
 };
 
 }  // namespace qb

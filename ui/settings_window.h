@@ -1,20 +1,31 @@
-// The settings window: the main form shown with its tabs.
+// The settings window: the main form shown with its tabs "SQL", "定型文" and "Other", each page a
+// panel form hosted in FplSelect, and the buttons OK, キャンセル and ヘルプ.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
+#include <vector>
+
+#include "settings/settings_window_flow.h"
+#include "ui/form_panel.h"
+#include "ui/frm_panel_other.h"
+#include "ui/frm_panel_sql.h"
+#include "ui/frm_panel_teikei.h"
 #include "ui/main_form_host.h"
+#include "ui/win/control_layout.h"
 
 namespace qb {
 
-class SettingsWindow {
+class SettingsWindow : private SettingsWindowSteps {
  public:
   explicit SettingsWindow(MainFormHost& host) : host_(host) {}
+  ~SettingsWindow() override;
 
   // Opens the settings window (tray left click, "メインウィンドウを開く(&O)").
   void DispForm();
   // Hides and releases the panel forms and an open Replace dialog.
-  void DestroyForms();
+  void DestroyForms() override;
   // True while the settings window is shown: hot keys and tray clicks then do nothing.
   bool IsOpen() const;
   // The main form's messages (all but WM_CREATE and WM_DESTROY), offered here first; true when
@@ -23,8 +34,41 @@ class SettingsWindow {
   // Every message of the loop before it is dispatched (dialog keys); true when consumed.
   bool PreTranslateMessage(MSG& message);
 
+  void TabSelectChange();
+  void CmdOKClick() { ConfirmSettingsWindow(*this); }
+  void CmdCancelClick() { CancelSettingsWindow(*this); }
+  // The main form's WM_SYSCOMMAND: closing acts as Cancel. True when handled.
+  bool WMSysCommand(WPARAM command, LRESULT& result);
+
  private:
+  // SettingsWindowSteps
+  bool CreateForms() override;
+  void ShowSelectedTab() override;
+  void ShowWindow() override;
+  void HideWindow() override;
+  void DestroyPopup() override { host_.DestroyPopup(); }
+  void MakePopup() override { host_.MakePopup(); }
+  void AddHotKey() override { host_.AddHotKey(); }
+  void DelHotKey() override { host_.DelHotKey(); }
+  void SaveSettings() override { host_.SaveSettingsFile(); }
+  void LoadSettings() override { host_.LoadSettingsFile(); }
+
+  void CreateWindowControls();
+  SIZE OuterSize() const;
+  void ApplyDpi(int dpi, const RECT* suggested);
+  // The keyboard order: the tab strip, the shown page's controls, then the buttons.
+  std::vector<HWND> TabStops() const;
+  void MoveFocus(bool backward);
+  void SelectTab(int index);
+
   MainFormHost& host_;
+  bool controlsMade_ = false;
+  ControlLayout layout_;
+  HWND TabSelect = nullptr, CmdOK = nullptr, CmdCancel = nullptr, CmdHelp = nullptr;
+  TFormPanel FplSelect;
+  std::unique_ptr<TFrmPanel_SQL> PanelSql;
+  std::unique_ptr<TFrmPanel_Teikei> PanelTeikei;
+  std::unique_ptr<TFrmPanel_Other> PanelOther;
 };
 
 }  // namespace qb

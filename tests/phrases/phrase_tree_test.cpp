@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace qb {
 namespace {
 
@@ -58,6 +60,16 @@ TEST(PhraseTree, RoundTripRepairsBrokenLists) {
     std::vector<TypFixed> items;
     for (int32_t level : in) items.push_back({"x", "", level, false});
     EXPECT_EQ(Levels(NormalizePhraseList(items)), c.out) << ::testing::PrintToString(c.in);
+    EXPECT_EQ(NormalizePhraseList(items), TreeToList(ListToTree(items)));
+  }
+}
+
+TEST(PhraseTree, NormalizingInPlaceMatchesTheTreeRoundTrip) {
+  std::mt19937 rng(3);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<TypFixed> items(rng() % 12);
+    for (auto& item : items) item = {"t", "d", static_cast<int32_t>(rng() % 9) - 3, rng() % 2 == 0};
+    EXPECT_EQ(NormalizePhraseList(items), TreeToList(ListToTree(items)));
   }
 }
 

@@ -1,0 +1,27 @@
+// Text between the command line's encoding and the engine's cp932.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_options.h"
+#include "engine/lossless_cp932.h"
+
+namespace qb {
+
+class CliText {
+ public:
+  explicit CliText(CliEncoding encoding);
+
+  // Throws UsageError for bytes that are not valid in the encoding.
+  SjisString In(std::string_view bytes, std::string_view what);
+  std::string Out(SjisString text);
+
+ private:
+  CliEncoding encoding_;
+  std::unique_ptr<Cp932CharConverter> converter_;
+  std::unique_ptr<LosslessCp932> codec_;
+};
+
+}  // namespace qb

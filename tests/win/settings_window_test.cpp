@@ -1,0 +1,266 @@
+// The settings window and its form-hosting panel on real windows (run under Wine in the test
+// command): hosting and giving back a form, the OK and Cancel order, and that opening and
+// closing many times leaves no window, form or GDI object behind.
+#include "ui/settings_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/typ_fixed.h"
+#include "settings/typ_ini.h"
+#include "ui/form_panel.h"
+#include "ui/win/window_base.h"
+
+namespace qb {
+namespace {
+
+struct NoKeyNames : KeyNamePort {
+  SjisString KeyName(uint8_t) override { return {}; }
+};
+
+// A main form: a real top-level window whose messages go to the settings window first, over a
+// settings "file" held in memory.
+class FakeMainForm : public WindowBase, public MainFormHost {
+ public:
+  FakeMainForm() : settings(*this) {
+    CreateWindowOf(WindowClassSpec{L"QbTestMainForm", 0, nullptr, GetSysColorBrush(COLOR_BTNFACE)},
+                   WS_EX_CONTROLPARENT, L"Quillbox Setting",
+                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
+                   333, 486, nullptr);
+  }
+  ~FakeMainForm() override { settings.DestroyForms(); }
+
+  HWND Handle() const override { return WindowBase::Handle(); }
+  void AddHotKey() override { calls += "AddHotKey "; }
+  void DelHotKey() override { calls += "DelHotKey "; }
+  void MakePopup() override { calls += "MakePopup "; }
+  void DestroyPopup() override { calls += "DestroyPopup "; }
+  void Help1Click() override {}
+  void VersionInfo1Click() override {}
+  void ReleaseReplaceForm() override {}
+  void SaveSettingsFile() override {
+    calls += "Save ";
+    file = Ini;
+    fileItems = FixedItems;
+  }
+  void LoadSettingsFile() override {
+    calls += "Load ";
+    Ini = file;
+    FixedItems = fileItems;
+  }
+  KeyNamePort& KeyNames() override { return names; }
+
+  void Pump() {
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageW(&m);
+    }
+  }
+
+  SettingsWindow settings;
+  std::string calls;
+  TypIni file;
+  std::vector<TypFixed> fileItems;
+  NoKeyNames names;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    LRESULT result = 0;
+    if (settings.HandleMessage(message, wParam, lParam, result)) return result;
+    return DefaultHandling(message, wParam, lParam);
+  }
+};
+
+int ThreadWindows() {
+  int count = 0;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM p) -> BOOL {
+        ++*reinterpret_cast<int*>(p);
+        EnumChildWindows(
+            hwnd, [](HWND, LPARAM q) -> BOOL { return ++*reinterpret_cast<int*>(q), TRUE; }, p);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text) {
+  struct Search {
+    const wchar_t* className;
+    const wchar_t* text;
+    HWND found;
+  } s{className, text, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND hwnd, LPARAM p) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        wchar_t cls[64], txt[128];
+        GetClassNameW(hwnd, cls, 64);
+        GetWindowTextW(hwnd, txt, 128);
+        if (_wcsicmp(cls, s->className) == 0 && (!s->text || wcscmp(txt, s->text) == 0)) {
+          s->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+TEST(SettingsWindow, OpensWithoutHotKeysAndOkSavesWhatThePagesHold) {
+  Ini = TypIni{};
+  FixedItems = {{"A", "a", 0, false}};
+  FakeMainForm main;
+  main.file = Ini;
+  main.fileItems = FixedItems;
+  main.settings.DispForm();
+  EXPECT_TRUE(main.settings.IsOpen());
+  EXPECT_EQ(main.calls, "DelHotKey ");
+  HWND hensu = FindChild(main.Handle(), L"Edit", L"StrSQL");
+  ASSERT_NE(hensu, nullptr) << "the SQL page shows the settings";
+  SetWindowTextW(hensu, L"Q");
+  main.calls.clear();
+  main.settings.CmdOKClick();
+  EXPECT_FALSE(main.settings.IsOpen());
+  EXPECT_EQ(main.calls, "DestroyPopup MakePopup AddHotKey Save Load ");
+  EXPECT_EQ(main.file.Hensu, "Q");
+  EXPECT_EQ(main.fileItems, FixedItems) << "a page never shown stores nothing";
+}
+
+TEST(SettingsWindow, CloseBoxActsAsCancel) {
+  Ini = TypIni{};
+  FakeMainForm main;
+  main.file = Ini;
+  main.settings.DispForm();
+  SetWindowTextW(FindChild(main.Handle(), L"Edit", L"StrSQL"), L"Q");
+  main.calls.clear();
+  SendMessageW(main.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(IsWindow(main.Handle())) << "the window is not destroyed";
+  EXPECT_FALSE(main.settings.IsOpen());
+  EXPECT_EQ(main.calls, "Load AddHotKey ");
+  EXPECT_EQ(Ini.Hensu, "StrSQL");
+}
+
+TEST(SettingsWindow, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
+  Ini = TypIni{};
+  FixedItems = {{"SQL", "", 0, true}, {"SELECT", "SELECT *", 1, false}};
+  FakeMainForm main;
+  main.file = Ini;
+  main.fileItems = FixedItems;
+  auto cycle = [&](int tab) {
+    main.settings.DispForm();
+    // Every page once, so that every page's controls and fonts are made.
+    for (int t : {0, 1, 2, tab}) {
+      TabCtrl_SetCurSel(FindChild(main.Handle(), WC_TABCONTROLW, nullptr), t);
+      main.settings.TabSelectChange();
+    }
+    main.Pump();
+    if (tab == 1)
+      main.settings.CmdOKClick();
+    else
+      main.settings.CmdCancelClick();
+    main.Pump();
+  };
+  cycle(0);  // the window's own controls are made once, at the first opening
+  HANDLE self = GetCurrentProcess();
+  DWORD gdi = GetGuiResources(self, GR_GDIOBJECTS), user = GetGuiResources(self, GR_USEROBJECTS);
+  int windows = ThreadWindows();
+  size_t forms = TForm::ScreenForms().size();
+  for (int i = 0; i < 100; ++i) cycle(i % 3);
+  EXPECT_EQ(ThreadWindows(), windows);
+  EXPECT_EQ(TForm::ScreenForms().size(), forms);
+  EXPECT_EQ(forms, 0u);
+  // Zero where the system does not count (Wine); then the window count above stands alone.
+  EXPECT_LE(GetGuiResources(self, GR_GDIOBJECTS), gdi);
+  EXPECT_LE(GetGuiResources(self, GR_USEROBJECTS), user);
+  EXPECT_EQ(FixedItems.size(), 2u);
+}
+
+// A form to host: a plain top-level window with a menu.
+class PlainForm : public TForm {
+ public:
+  PlainForm() : TForm(L"PlainForm") {}
+  ~PlainForm() override { DestroyWindowNow(); }
+  int shows = 0, hides = 0;
+
+ protected:
+  void CreateControls() override {}
+  void FormShow() override { ++shows; }
+  void FormHide() override { ++hides; }
+};
+
+TEST(TFormPanel, TakesAFormInAndGivesItsAppearanceBack) {
+  FakeMainForm main;
+  PlainForm form;
+  form.Create(L"Plain caption", 200, 100, 96);
+  LONG_PTR style = GetWindowLongPtrW(form.Handle(), GWL_STYLE);
+  LONG_PTR exStyle = GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE);
+  {
+    TFormPanel panel;
+    panel.Create(main.Handle(), RECT{8, 24, 8 + 305, 24 + 381});
+    panel.SetForm(&form);
+    EXPECT_EQ(panel.HostedForm(), &form);
+    EXPECT_EQ(GetParent(form.Handle()), panel.Handle());
+    // The system may add WS_CLIPSIBLINGS to a child.
+    EXPECT_EQ(GetWindowLongPtrW(form.Handle(), GWL_STYLE) & ~(WS_VISIBLE | WS_CLIPSIBLINGS),
+              WS_CHILD);
+    RECT r;
+    GetWindowRect(form.Handle(), &r);
+    EXPECT_EQ(r.right - r.left, 305) << "the form fills the panel";
+    EXPECT_EQ(r.bottom - r.top, 381);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(panel.FormCaption(), L"Plain caption");
+    EXPECT_EQ(panel.FormName(), L"PlainForm");
+
+    panel.SetForm(&form);  // the same form again: let go, taken in again
+    EXPECT_EQ(panel.HostedForm(), &form);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form.shows, 2);
+    EXPECT_EQ(form.hides, 1);
+
+    EXPECT_EQ(TFormPanel::FindFormByName(L"PlainForm"), &form);
+    EXPECT_EQ(TFormPanel::FindFormByCaption(L"Plain caption"), &form);
+    EXPECT_EQ(TFormPanel::FindFormByCaption(L"plain caption"), nullptr) << "exact, with case";
+  }
+  // The panel is gone: the form has its own appearance back, hidden, on the desktop.
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(GetAncestor(form.Handle(), GA_PARENT), GetDesktopWindow());
+  EXPECT_EQ(GetWindowLongPtrW(form.Handle(), GWL_STYLE) & ~WS_VISIBLE, style & ~WS_VISIBLE);
+  EXPECT_EQ(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE), exStyle);
+}
+
+TEST(TFormPanel, LookupsDuringCreationAreTriedAgainAtTheFirstPaint) {
+  FakeMainForm main;
+  TFormPanel panel;
+  panel.Create(main.Handle(), RECT{0, 0, 100, 100}, {}, L"LateForm");
+  EXPECT_TRUE(panel.PendingLookup());
+  EXPECT_EQ(panel.HostedForm(), nullptr);
+  class LateForm : public TForm {
+   public:
+    LateForm() : TForm(L"LateForm") {}
+    ~LateForm() override { DestroyWindowNow(); }
+
+   protected:
+    void CreateControls() override {}
+  } late;
+  late.Create(L"", 50, 50, 96);
+  ShowWindow(main.Handle(), SW_SHOWNA);
+  UpdateWindow(panel.Handle());
+  EXPECT_FALSE(panel.PendingLookup());
+  EXPECT_EQ(panel.HostedForm(), &late);
+  panel.SetForm(nullptr);
+}
+
+TEST(TFormPanel, ClientInset) {
+  EXPECT_EQ(ClientInset({}), 0);
+  EXPECT_EQ(ClientInset({.borderWidth = 2, .singleBorder = true}), 3);
+  EXPECT_EQ(ClientInset({.innerBevel = true, .outerBevel = true, .bevelWidth = 2}), 4);
+  EXPECT_EQ(ClientInset({.borderWidth = 1, .singleBorder = true, .outerBevel = true}), 3);
+}
+
+}  // namespace
+}  // namespace qb

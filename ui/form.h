@@ -1,0 +1,76 @@
+// A form: a window with a name and a caption, known to the list of live forms, shown and hidden
+// through Show and Hide so that its FormShow and FormHide events run. Panel forms start as
+// hidden top-level windows and are taken into a TFormPanel as borderless children.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/win/control_layout.h"
+#include "ui/win/window_base.h"
+
+namespace qb {
+
+class TForm : public WindowBase {
+ public:
+  explicit TForm(std::wstring name) : name_(std::move(name)) { LiveForms().push_back(this); }
+  ~TForm() override;
+
+  // Makes the hidden window (caption given, design size in 96-DPI pixels) and its controls.
+  void Create(const std::wstring& caption, int width96, int height96, int dpi);
+
+  const std::wstring& Name() const { return name_; }
+  std::wstring Caption() const;
+  // The form's own visibility, whether or not the window it stands in is shown.
+  bool Visible() const {
+    return Handle() && (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  }
+  // FormShow runs when the form becomes visible, FormHide when it stops being visible.
+  void Show();
+  void Hide();
+
+  // Fonts and controls for another DPI.
+  void ApplyDpi(int dpi);
+  int Dpi() const { return layout_.Dpi(); }
+
+  // The screen's list of forms: every form that exists, first created first.
+  static const std::vector<TForm*>& ScreenForms() { return LiveForms(); }
+  static bool IsLiveForm(const TForm* form);
+
+ protected:
+  virtual void CreateControls() = 0;
+  virtual void FormShow() {}
+  virtual void FormHide() {}
+  virtual void OnCommand(int /*id*/, int /*code*/, HWND /*control*/) {}
+  // WM_NOTIFY from a control; return true with the result set when handled.
+  virtual bool OnNotify(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
+  virtual void OnDpiApplied() {}
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // A label (static or check box) drawn in this colour.
+  void SetTextColorOf(HWND control, COLORREF color) { colors_[control] = color; }
+  // A lowered bevel, drawn on the form itself, at a 96-DPI rectangle.
+  void AddBevel(int x, int y, int width, int height) {
+    bevels_.push_back(RECT{x, y, x + width, y + height});
+  }
+
+  // Derived forms call this first in their destructor, so that the window's last messages
+  // still find every member alive.
+  void DestroyWindowNow() {
+    if (Handle()) DestroyWindow(Handle());
+  }
+
+  ControlLayout layout_;
+
+ private:
+  static std::vector<TForm*>& LiveForms();
+
+  std::wstring name_;
+  std::unordered_map<HWND, COLORREF> colors_;
+  std::vector<RECT> bevels_;
+};
+
+}  // namespace qb

@@ -1,0 +1,28 @@
+// TFrmFixed: the item dialog "定型文登録", which edits the title and data of one phrase item
+// through FixedEdit.
+#pragma once
+
+#include "ui/win/modal_dialog.h"
+
+namespace qb {
+
+class TFrmFixed : public ModalDialog {
+ public:
+  // The title box takes at most this many cp932 bytes.
+  static constexpr size_t kTitleBytes = 40;
+
+ protected:
+  Frame DialogFrame() const override;
+  void OnInitDialog() override;
+  void OnCommand(int id, int notifyCode, HWND control) override;
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+
+ private:
+  void FormShow();
+  void OKButtonClick();
+
+  HWND TxtTitle = nullptr, MemData = nullptr, hint_ = nullptr;
+  std::vector<HWND> legend_;
+};
+
+}  // namespace qb

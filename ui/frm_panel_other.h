@@ -1,0 +1,49 @@
+// The "Other" page: comment, judgement and alignment strings, the indentation of generated code
+// and the two global hot keys.
+#pragma once
+
+#include "settings/hot_key_list.h"
+#include "settings/settings_panel_data.h"
+#include "ui/form.h"
+
+namespace qb {
+
+class TFrmPanel_Other : public TForm {
+ public:
+  explicit TFrmPanel_Other(KeyNamePort& keyNames)
+      : TForm(L"FrmPanel_Other"), hotKeyList_(keyNames) {}
+  ~TFrmPanel_Other() override { DestroyWindowNow(); }
+
+  void GetDataObject();
+  void MakeList();
+  bool Loaded = false;
+
+ protected:
+  void CreateControls() override;
+  void FormShow() override;
+  void FormHide() override;
+  void OnCommand(int id, int code, HWND control) override;
+  bool OnNotify(const NMHDR& header, LRESULT& result) override;
+  void OnDpiApplied() override { SizeColumns(); }
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void LsvHotKeysSelectItem(std::optional<size_t> row);
+  void CmdApplyClick();
+  void LsvHotKeysKeyDown(WORD key);
+  void LsvHotKeysDragDrop(POINT client);
+  std::optional<size_t> SelectedRow() const;
+  void SelectRow(size_t row);
+  // Rows, the entry control and Apply as the list model has them.
+  void ShowModel();
+  void SizeColumns();
+
+  HotKeyList hotKeyList_;
+  bool dragging_ = false;
+
+  HWND TxtChangeString = nullptr, TxtCommentString = nullptr, ChkCommentBefore = nullptr,
+       ChkCommentAfter = nullptr, TxtPosString1 = nullptr, TxtPosString2 = nullptr,
+       TxtBeforePlusCnt = nullptr, LsvHotKeys = nullptr, HotKeys = nullptr, CmdApply = nullptr;
+};
+
+}  // namespace qb
