@@ -5,7 +5,6 @@
 
 #include "app/help_file.h"
 #include "app/key_sender.h"
-#include "ui/win/wine_detect.h"
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
 #include "engine/sql_keywords.h"
@@ -18,6 +17,7 @@
 #include "ui/win/dpi.h"
 #include "ui/win/error_box.h"
 #include "ui/win/wide_text.h"
+#include "ui/win/wine_detect.h"
 #include "ui_models/hot_key_registration.h"
 #include "ui_models/operation_popup_items.h"
 #include "ui_models/paste_keys.h"
@@ -243,24 +243,11 @@ void TFrmQuillbox::HookHotKey1HotKey(THookHotKey&, int32_t index) {
   if (HotKeyPressResponse(index, State()) != HotKeyResponse::Ignore) DispPopup(index);
 }
 
-UINT TFrmQuillbox::TrackPopup(HMENU menu) {
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  HWND owner = Handle();
-  if (underWine_) {
-    // A fresh owner each time: Wine does not give the focus back to one that was hidden.
-    popupOwner_ = std::make_unique<PopupOwnerWindow>();
-    popupOwner_->ShowAt(cursor);
-    owner = popupOwner_->Handle();
-  }
+UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
   if (underWine_) RefreshMessageTime(owner);
   SetForegroundWindow(owner);
   popupOpen_ = true;
-  Finally closed([&] {
-    popupOpen_ = false;
-    // The owner stays until the target window is back: destroying the active window first
-    // would hand the activation to some other window.
-  });
+  Finally closed([&] { popupOpen_ = false; });
   UINT command = static_cast<UINT>(TrackPopupMenuEx(
       menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, cursor.x,
       cursor.y, owner, nullptr));
@@ -270,10 +257,24 @@ UINT TFrmQuillbox::TrackPopup(HMENU menu) {
 }
 
 void TFrmQuillbox::DispPopup(int32_t index) {
-  UINT command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get());
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  // Under Wine the popup needs a visible owner, a fresh one each time. When it goes, the
+  // activation may pass to another program's window; that is waited for, so that it cannot take
+  // the focus from a dialog that the item's action opens.
+  std::unique_ptr<PopupOwnerWindow> popupOwner;
+  if (underWine_) {
+    popupOwner = std::make_unique<PopupOwnerWindow>();
+    popupOwner->ShowAt(cursor);
+  }
+  UINT command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get(), cursor,
+                            popupOwner ? popupOwner->Handle() : Handle());
   // The target comes back before the item's action, so that a paste reaches it.
   RestoreTargetWindow();
-  popupOwner_.reset();
+  if (popupOwner) {
+    popupOwner.reset();
+    WaitForOtherForeground();
+  }
   if (command != 0) RunCommand(command);
 }
 
@@ -312,9 +313,13 @@ void TFrmQuillbox::RunOperationCode(OperationCode code) {
   RunOperation(code, ports);
 }
 
-void TFrmQuillbox::SaveSettingsFile() { SaveSettings(services_.store, exePath_); }
+void TFrmQuillbox::SaveSettingsFile() {
+  SaveSettings(services_.store, exePath_);
+}
 
-void TFrmQuillbox::LoadSettingsFile() { LoadSettings(services_.store, exePath_); }
+void TFrmQuillbox::LoadSettingsFile() {
+  LoadSettings(services_.store, exePath_);
+}
 
 void TFrmQuillbox::SaveAndReloadSettings() {
   SaveSettings(services_.store, exePath_);
@@ -372,6 +377,9 @@ void TFrmQuillbox::DestroyPopup() {
 }
 
 void TFrmQuillbox::SetBeforeHwnd(HWND hwnd) {
+  // Wine reports the desktop window itself as the foreground when no window is active; it is no
+  // window to go back to (activating it only takes the focus from the program's own dialogs).
+  if (underWine_ && hwnd == GetDesktopWindow()) hwnd = nullptr;
   target_.SetBeforeHwnd(ToWindowId(hwnd), Facts(), windowSystem_);
 }
 
@@ -380,12 +388,27 @@ void TFrmQuillbox::RestoreTargetWindow() {
 }
 
 bool TFrmQuillbox::ActivateWindow(HWND hwnd) {
-  if (underWine_) RefreshMessageTime(Handle());
+  if (underWine_) {
+    WaitForOtherForeground();
+    RefreshMessageTime(Handle());
+  }
   bool brought = qb::ActivateWindow(ToWindowId(hwnd), windowSystem_);
   // Under Wine, detaching the thread input again leaves no foreground window at all, so the
   // keyboard would reach nobody: make the window the foreground window once more.
   if (underWine_ && brought) SetForegroundWindow(hwnd);
   return brought;
+}
+
+// Under Wine, a window of another program that was just activated (the target restored after a
+// popup, or the window that took over from a closed popup owner) handles its activation later,
+// and then takes the keyboard from whatever this program activates meanwhile: wait for it first.
+void TFrmQuillbox::WaitForOtherForeground() {
+  if (!underWine_) return;
+  HWND foreground = GetForegroundWindow();
+  if (foreground && GetWindowThreadProcessId(foreground, nullptr) != GetCurrentThreadId()) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
+  }
 }
 
 void TFrmQuillbox::ActivateMainWindow() {

@@ -89,10 +89,11 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void WMTrayNotify(LPARAM lParam);
   void ActivateMainWindow() override;
   // Shows the popup at the cursor and returns the chosen command (0 for none).
-  UINT TrackPopup(HMENU menu);
+  UINT TrackPopup(HMENU menu, POINT cursor, HWND owner);
   void RunCommand(UINT commandId);
   void RunOperationCode(OperationCode code);
   void SaveAndReloadSettings();
+  void WaitForOtherForeground();
   ResidentState State() const;
   ResidentFacts Facts() const;
   void LoadIcons();
@@ -112,7 +113,6 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   std::unique_ptr<Win32Clipboard> clipboard_;
   Win32BusyCursor cursor_;
   std::unique_ptr<Win32Prompt> prompt_;
-  std::unique_ptr<PopupOwnerWindow> popupOwner_;
   Win32WindowSystem windowSystem_;
   TargetWindow target_;
   bool popupOpen_ = false;

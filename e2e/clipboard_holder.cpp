@@ -7,7 +7,8 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 3 || !OpenClipboard(nullptr)) return 1;
   HANDLE held = CreateFileW(argv[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
-  for (int i = 0; i < 600 && GetFileAttributesW(argv[2]) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
+  for (int i = 0; i < 600 && GetFileAttributesW(argv[2]) == INVALID_FILE_ATTRIBUTES; ++i)
+    Sleep(100);
   CloseClipboard();
   return 0;
 }

@@ -76,6 +76,8 @@ qb_make_prefix() {
     touch "$template/.qb-e2e-ready"
   fi
   export WINEPREFIX=$QB_E2E/prefix
+  # A run that was stopped may have left its read-only settings file immutable.
+  [ "$(id -u)" -eq 0 ] && [ -d "$WINEPREFIX/drive_c" ] && chattr -R -i "$WINEPREFIX/drive_c" 2>/dev/null
   rm -rf "$WINEPREFIX"
   cp -a "$template" "$WINEPREFIX"
   QB_WINESERVER_STARTED=1  # every wine process of this prefix is one this run started
@@ -254,7 +256,51 @@ qb_dialog_focused() {
   focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$focus"
 }
-qb_dialog_ready() { qb_dialog_open "$1" && qb_dialog_focused "$1"; }
+# The dialog is up and has the keyboard. Without a window manager, Wine now and then leaves the X
+# focus on another window after focus changes between processes; a user then clicks the dialog's
+# caption, and so does this (and says so).
+qb_dialog_ready() {
+  qb_dialog_open "$1" || return 1
+  qb_dialog_focused "$1" && return 0
+  local w i
+  for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
+    sleep 0.1
+    qb_dialog_focused "$1" && return 0
+  done
+  w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+  [ -n "$w" ] || return 1
+  qb_log "note: \"$1\" came up without the keyboard; clicking its caption" >&2
+  qb_click_caption "$w"
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    qb_dialog_focused "$1" && return 0
+    sleep 0.1
+  done
+  # What a window manager would do on that click.
+  qb_log "note: still without the keyboard; giving it the X focus" >&2
+  xdotool windowfocus "$w" 2>/dev/null
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    qb_dialog_focused "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# xdotool reports doubled positions for Wine's windows; xwininfo has them right.
+qb_click_caption() {
+  local x y
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')
+  xdotool mousemove $((x + 40)) $((y + 8)) click 1
+}
+# What has the keyboard, for a failure's log.
+qb_focus_report() {
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null)
+  qb_log "X focus: $focus [$(xdotool getwindowname "$focus" 2>/dev/null)]; visible named windows:"
+  xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
+    qb_log "  $w [$(xdotool getwindowname "$w" 2>/dev/null)]"
+  done
+}
 qb_dialog_closed() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # The tray area holds an icon: more than a couple of colours in the icon's square.

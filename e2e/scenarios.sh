@@ -135,7 +135,7 @@ longer = 2 ' 二
 # default, so OK is pressed with the space bar after tabbing to it).
 qb_replace_dialog() {
   qb_open_popup "$1" && qb_choose r || return 1
-  qb_wait 10 "the Replace dialog" qb_dialog_ready 置換 || return 1
+  qb_wait 10 "the Replace dialog" qb_dialog_ready 置換 || { qb_focus_report; return 1; }
 }
 
 # Replace: OK runs it and stores the strings; Cancel changes nothing; a restart shows them again.

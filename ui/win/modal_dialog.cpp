@@ -158,6 +158,9 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       OnInitDialog();
       PlaceInitially(owner_);
       PostMessageW(hwnd_, kShownMessage, 0, 0);
+      // The dialog manager activates the dialog when it shows it, right after this; under Wine
+      // that activation only takes the keyboard with an up-to-date message time.
+      if (RunningUnderWine()) RefreshMessageTime(hwnd_);
       // FALSE: OnInitDialog has set the focus where it wants it (or the system picks the first
       // control when it has not).
       return GetFocus() && IsChild(hwnd_, GetFocus()) ? FALSE : TRUE;
