@@ -18,7 +18,9 @@ echo "== Windows unit tests under Wine"
 qb_wine_prefix
 wine build/windows/tests/quillbox_tests.exe --gtest_brief=1
 if [ -f build/windows/tests/quillbox_win_tests.exe ]; then
-  wine build/windows/tests/quillbox_win_tests.exe --gtest_brief=1
+  # These make real windows, so they need an X server.
+  scripts/with-xvfb.sh bash -c \
+    'wine build/windows/tests/quillbox_win_tests.exe --gtest_brief=1; s=$?; wineserver -w; exit $s'
 fi
 wineserver -w
 
