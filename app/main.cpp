@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/dll_search_hardening.h"
 #include "app/frm_quillbox.h"
 #include "app/win32_date_locale.h"
 #include "app/win32_key_names.h"
@@ -38,6 +39,7 @@ std::wstring InstanceMutexName(const std::filesystem::path& exePath) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  qb::HardenDllSearch();
   std::filesystem::path exePath = ExecutablePath();
   qb::UniqueOwnedMutex mutex(CreateMutexW(nullptr, TRUE, InstanceMutexName(exePath).c_str()));
   if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) return 0;

@@ -1,6 +1,7 @@
 #include "cli/cli_run.h"
 
 #include <memory>
+#include <new>
 
 #include "cli/cli_options.h"
 #include "cli/cli_phrase_commands.h"
@@ -49,13 +50,15 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
   ClipData = TypData();
-  MemoryClipboard clipboard(clip);
+  MemoryClipboard clipboard(std::move(clip));
   NullBusyCursor cursor;
   OperationPorts ports{clipboard, cursor, {}};
   // As the resident program does at start-up, once its settings are in place.
   if (SqlKeywords.empty()) BuildSqlKeywords();
   RunOperation(options.operation, ports);
-  out = text.Out(clipboard.ReadText());
+  // RunOperation leaves its result in ClipText as well as on the clipboard; taking it from there
+  // saves a copy of a text that may be large.
+  out = text.Out(std::move(ClipData.ClipText));
   return 0;
 }
 
@@ -87,6 +90,12 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
   } catch (const QuillboxError& e) {
     out.clear();
     err = std::string("quillbox-cli: ") + e.what() + "\n";
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // A result too large for memory (a huge indent count, say): a message, not an abort.
+    out.clear();
+    out.shrink_to_fit();
+    err = "quillbox-cli: out of memory\n";
     return 1;
   }
   return 1;

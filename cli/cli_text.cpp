@@ -12,15 +12,26 @@ CliText::CliText(CliEncoding encoding) : encoding_(encoding) {
   }
 }
 
+namespace {
+
+bool IsAscii(std::string_view bytes) {
+  unsigned char any = 0;
+  for (char c : bytes) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
+}  // namespace
+
 SjisString CliText::In(std::string_view bytes, std::string_view what) {
-  if (encoding_ == CliEncoding::Cp932) return SjisString(bytes);
+  // ASCII is the same in UTF-8 and cp932.
+  if (encoding_ == CliEncoding::Cp932 || IsAscii(bytes)) return SjisString(bytes);
   std::optional<std::u32string> text = Utf8ToU32(bytes);
   if (!text) throw UsageError(std::string(what) + " is not valid UTF-8");
   return codec_->Encode(*text);
 }
 
-std::string CliText::Out(const SjisString& text) {
-  if (encoding_ == CliEncoding::Cp932) return text;
+std::string CliText::Out(SjisString text) {
+  if (encoding_ == CliEncoding::Cp932 || IsAscii(text)) return text;
   return U32ToUtf8(codec_->Decode(text));
 }
 

@@ -16,7 +16,7 @@ class CliText {
 
   // Throws UsageError for bytes that are not valid in the encoding.
   SjisString In(std::string_view bytes, std::string_view what);
-  std::string Out(const SjisString& text);
+  std::string Out(SjisString text);
 
  private:
   CliEncoding encoding_;

@@ -1,7 +1,7 @@
 // quillbox-cli: one engine operation from standard input to standard output.
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -61,7 +61,16 @@ int main(int argc, char** argv) {
   std::string input;
   bool needsInput = args.empty() || (args[0] != "--help" && args[0] != "-h");
   if (needsInput) {
-    input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    // Large blocks, into a string sized up front when the input is a file.
+    struct stat info;
+    if (fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+      input.reserve(static_cast<size_t>(info.st_size));
+    }
+    std::vector<char> block(1 << 20);
+    size_t n;
+    while ((n = std::fread(block.data(), 1, block.size(), stdin)) > 0) {
+      input.append(block.data(), n);
+    }
   }
   std::string out, err;
   int status = qb::RunCli(args, input, out, err);

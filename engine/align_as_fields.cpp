@@ -17,23 +17,27 @@ bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
   return true;
 }
 
-void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items) {
+// Gives every item's text back to its piece, padded in front of AS when align is set.
+void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, bool align) {
   int64_t widest = 0;
   for (const auto& item : items) {
     if (item.AsColumn < Ini.MaxKetasuAS && item.AsColumn > widest) widest = item.AsColumn;
   }
-  if (widest <= 0) return;
   const int64_t step = Ini.IndentCnt > 0 ? Ini.IndentCnt : 1;
   const int64_t column = (widest / step + 2) * step;
-  for (const auto& item : items) {
-    if (!item.HasAs) continue;
-    const size_t at = static_cast<size_t>(item.AsColumn - 1);
+  for (auto& item : items) {
+    SjisString& text = pieces[static_cast<size_t>(item.PieceIndex)].Text;
     const int64_t pad = column - item.AsColumn;
-    SjisString text = item.LineText.substr(0, at);
-    if (pad > 0) text.append(static_cast<size_t>(pad), ' ');
-    text.append(item.LineText, at);
-    pieces[static_cast<size_t>(item.PieceIndex)].Text = std::move(text);
+    if (align && widest > 0 && item.HasAs && pad > 0) {
+      text.reserve(item.LineText.size() + static_cast<size_t>(pad));
+      text.assign(item.LineText, 0, static_cast<size_t>(item.AsColumn - 1));
+      text.append(static_cast<size_t>(pad), ' ');
+      text.append(item.LineText, static_cast<size_t>(item.AsColumn - 1));
+    } else {
+      text = std::move(item.LineText);
+    }
   }
+  items.clear();
 }
 
 }  // namespace
@@ -59,7 +63,8 @@ void AlignAsFields(std::vector<TypMidSql>& pieces) {
       }
       if (c == '(') ++depth;
       if (c == ')') --depth;
-      if (depth != 0) continue;
+      // Only "SELECT ", "FROM " and " AS " are looked for.
+      if (depth != 0 || (c != ' ' && c != 'S' && c != 's' && c != 'F' && c != 'f')) continue;
       if (UpperAt(text, i, "SELECT ")) {
         inList = true;
         stop = i;
@@ -77,14 +82,14 @@ void AlignAsFields(std::vector<TypMidSql>& pieces) {
       }
     }
     if (inList && !UpperAt(text, stop, "SELECT ")) {
-      items.push_back(
-          {text, static_cast<int32_t>(p), static_cast<int32_t>(stop + 2), stop < text.size()});
+      const bool hasAs = stop < text.size();
+      // The item holds the text until its list is aligned; no piece reads it meanwhile.
+      items.push_back({std::move(pieces[p].Text), static_cast<int32_t>(p),
+                       static_cast<int32_t>(stop + 2), hasAs});
     }
-    if (fromReached) {
-      Align(pieces, items);
-      items.clear();
-    }
+    if (fromReached) Align(pieces, items, true);
   }
+  Align(pieces, items, false);  // a list without FROM stays as it was
 }
 
 }  // namespace qb

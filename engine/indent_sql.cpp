@@ -22,22 +22,33 @@ SjisString LineEndBlank() {
 namespace {
 
 // The input's lines as one text: a line that does not end in a space gets LineEndBlank (the last
-// one a space more); a final ";" goes with the blanks behind it.
+// one a space more); a final ";" goes with the blanks behind it. The lines are those SplitLines
+// gives, joined as they are found, so that they need not be held one by one as well.
 SjisString JoinLines(std::string_view text) {
-  SplitLines(text);
+  TextLines.clear();
   const SjisString blank = LineEndBlank();
   SjisString joined;
-  joined.reserve(text.size() + TextLines.size() * blank.size() + 1);
-  for (size_t i = 0; i < TextLines.size(); ++i) {
-    const SjisString& line = TextLines[i];
-    joined.append(line);
-    if (line.empty() || line.back() != ' ') {
-      joined.append(blank);
-      if (i + 1 == TextLines.size()) joined.push_back(' ');
+  joined.reserve(text.size() + 1);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t cr = text.find('\r', start);
+    const bool last = cr == std::string_view::npos || cr + 1 == text.size() ||
+                      text.find_first_not_of('\n', cr + 1) == std::string_view::npos;
+    std::string_view part = text.substr(start, cr == std::string_view::npos ? cr : cr - start);
+    const size_t lineStart = joined.size();
+    for (size_t lf; (lf = part.find('\n')) != std::string_view::npos; part.remove_prefix(lf + 1)) {
+      joined.append(part.substr(0, lf));
     }
+    joined.append(part);
+    // A last piece of LFs only is no line.
+    const bool isLine = cr != std::string_view::npos || joined.size() > lineStart;
+    if (isLine && (joined.size() == lineStart || joined.back() != ' ')) {
+      joined.append(blank);
+      if (last) joined.push_back(' ');
+    }
+    if (cr == std::string_view::npos) break;
+    start = cr + 1;
   }
-  // The lines are in the text now; nothing reads them after this routine.
-  TextLines = std::vector<SjisString>();
   if (Ini.LastKanma) {
     size_t end = joined.size();
     while (end > 0 && IsBlank(static_cast<unsigned char>(joined[end - 1]))) --end;
@@ -61,7 +72,7 @@ void ReplaceMarkers(SjisString& text) {
 }
 
 bool EndsWithCrLf(std::string_view s) {
-  return s.size() >= 2 && s.substr(s.size() - 2) == "\r\n";
+  return s.size() >= 2 && s[s.size() - 2] == '\r' && s.back() == '\n';
 }
 
 }  // namespace
@@ -69,7 +80,7 @@ bool EndsWithCrLf(std::string_view s) {
 SjisString IndentSQL(std::string_view text) {
   if (SqlKeywords.empty()) BuildSqlKeywords();
   SjisString t = JoinLines(text);
-  if (Ini.ToUpper) t = UpperReservedWords(t);
+  if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
   t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t))));
   std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t));
   for (auto& piece : pieces) ReplaceMarkers(piece.Text);
@@ -80,7 +91,13 @@ SjisString IndentSQL(std::string_view text) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
     const int64_t spaces = int64_t{piece.IndentLevel} * Ini.IndentCnt;
-    if (spaces > 0) piece.Text.insert(0, static_cast<size_t>(spaces), ' ');
+    if (spaces > 0) {
+      SjisString indented;
+      indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());
+      indented.append(static_cast<size_t>(spaces), ' ').append(piece.Text);
+      piece.Text = std::move(indented);
+    }
+    // An empty text that got indentation ends in a space now.
     if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
   if (Ini.AddSpaceAS) AlignAsFields(pieces);

@@ -9,9 +9,7 @@ namespace qb {
 NextPieceResult NextPiece(std::string_view text) {
   KeywordMatcher matcher(SqlKeywords, Ini.KyoseiKaigyo);
   PieceScanner scanner(matcher);
-  for (char c : text) {
-    if (scanner.Feed(static_cast<unsigned char>(c))) break;
-  }
+  scanner.Feed(text);
   NextPieceResult result;
   result.piece = SjisString(text.substr(0, scanner.Cut()));
   result.pieceText = result.piece;

@@ -1,11 +1,33 @@
 #include "engine/normalize_piece.h"
 
+#include <array>
+
 namespace qb {
+
+namespace {
+
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {' ', ',', '\'', '"'}) table[c] = true;
+  return table;
+}();
+
+bool IsSpecial(char c) {
+  return kSpecial[static_cast<unsigned char>(c)];
+}
+
+}  // namespace
 
 SjisString NormalizePiece(std::string_view text) {
   SjisString out;
   out.reserve(text.size() + 8);
   for (size_t i = 0; i < text.size(); ++i) {
+    // Bytes that change nothing are copied as one run.
+    size_t run = i;
+    while (run < text.size() && !IsSpecial(text[run])) ++run;
+    out.append(text.substr(i, run - i));
+    if (run == text.size()) break;
+    i = run;
     char c = text[i];
     if (c == '\'' || c == '"') {
       size_t close = text.find(c, i + 1);

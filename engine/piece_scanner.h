@@ -1,14 +1,17 @@
-// The keyword scan behind NextPiece, fed one byte at a time so that it can run over text that
-// is not stored in one piece (the formatter's marked text) and stop early.
+// The keyword scan behind NextPiece, fed span by span so that it can run over text that is not
+// stored in one piece (the formatter's marked text) and stop early.
 //
-// A keyword can only end at the byte just fed, and it is matched on the last KeyLen bytes, so
-// the scan keeps a short ring of upper-cased bytes and finds its candidates through per-byte
-// masks of the table entries instead of comparing every entry at every position.
+// A keyword can only end at the byte just read, and it is matched on the last KeyLen bytes, so
+// the scan looks back at most the longest keyword (keeping the tail of earlier spans in a short
+// ring) and finds its candidates through per-byte masks of the table entries instead of
+// comparing every entry at every position. Quoted runs are skipped in one search.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/sjis.h"
@@ -32,11 +35,14 @@ class KeywordMatcher {
     int32_t number;  // 1-based in the table
     bool breakBefore, breakAfter;
   };
-  static constexpr int kMasked = 64;  // entries found through the masks; any more are tried always
-  std::vector<Entry> entries_;        // in table order
-  // Bit e of tail_[j][b]: entry e can end with byte b at j bytes from its end (always set where
-  // the entry is shorter than j + 1).
+  static constexpr size_t kMasked = 64;  // entries found through the masks; more are always tried
+  enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kKeyEnd = 8 };
+
+  std::vector<Entry> entries_;  // in table order
+  // Bit e of tail_[j][b]: entry e can have the upper-cased byte b at j bytes from its end
+  // (always set where the entry is shorter than j + 1).
   uint64_t tail_[3][256] = {};
+  uint8_t class_[256] = {};  // what a byte may start or end
   bool forced_;
   size_t longest_ = 0;
   size_t ringMask_ = 15;
@@ -47,39 +53,9 @@ class PieceScanner {
   explicit PieceScanner(const KeywordMatcher& matcher)
       : m_(matcher), ring_(matcher.ringMask_ + 1, '\0') {}
 
-  // Takes the next byte; true once the scan has ended (Cut and Index are then final, and no
-  // more bytes may be fed).
-  bool Feed(unsigned char b) {
-    const unsigned char u = static_cast<unsigned char>(AsciiUpper(static_cast<char>(b)));
-    ring_[fed_ & m_.ringMask_] = u;
-    ++fed_;
-    if (quote_ != 0) {
-      if (b == quote_) quote_ = 0;
-      return false;
-    }
-    if (b == '\'' || b == '"') {
-      quote_ = b;
-      return false;
-    }
-    if (!m_.forced_) {
-      if (b == '(') ++depth_;
-      if (b == ')') --depth_;
-    }
-    if (depth_ != 0) return false;
-    uint64_t candidates = m_.tail_[0][u];
-    if (candidates == 0 && m_.entries_.size() <= KeywordMatcher::kMasked) return false;
-    candidates &= m_.tail_[1][ring_[(fed_ - 2) & m_.ringMask_]] &
-                  m_.tail_[2][ring_[(fed_ - 3) & m_.ringMask_]];
-    while (candidates != 0) {
-      int e = std::countr_zero(candidates);
-      candidates &= candidates - 1;
-      if (Try(m_.entries_[static_cast<size_t>(e)])) return true;
-    }
-    for (size_t e = KeywordMatcher::kMasked; e < m_.entries_.size(); ++e) {
-      if (Try(m_.entries_[e])) return true;
-    }
-    return false;
-  }
+  // Reads the span; returns how many of its bytes the scan took (all of them unless it ended
+  // in the span, on the byte that ended it). No more bytes may be fed once the scan has ended.
+  size_t Feed(std::string_view span);
 
   // Bytes of the piece: where the scan cut, or everything fed while it has not ended.
   size_t Cut() const { return done_ ? cut_ : fed_; }
@@ -89,37 +65,21 @@ class PieceScanner {
   size_t Fed() const { return fed_; }
 
  private:
-  bool Try(const KeywordMatcher::Entry& entry) {
-    const size_t length = entry.text.size();
-    if (fed_ < length) return false;
-    for (size_t k = 0; k < length; ++k) {
-      if (ring_[(fed_ - length + k) & m_.ringMask_] != static_cast<unsigned char>(entry.text[k])) {
-        return false;
-      }
-    }
-    if (fed_ == length) {
-      // The whole text so far is the keyword: a piece of its own.
-      Finish(fed_, entry.number);
-    } else if (entry.breakBefore) {
-      Finish(fed_ - length, 0);
-    } else if (entry.breakAfter) {
-      Finish(fed_, entry.number);
-    } else {
-      return false;
-    }
-    return true;
+  // The upper-cased byte `back` bytes before span[i] (fed earlier when it lies before the span).
+  unsigned char Back(std::string_view span, size_t i, size_t back) const {
+    char c =
+        back <= i ? span[i - back] : static_cast<char>(ring_[(fed_ + i - back) & m_.ringMask_]);
+    return static_cast<unsigned char>(AsciiUpper(c));
   }
-  void Finish(size_t cut, int32_t index) {
-    cut_ = cut;
-    index_ = index;
-    done_ = true;
-  }
+  bool Matches(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) const;
+  bool Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry);
+  void Remember(std::string_view span, size_t taken);
 
   const KeywordMatcher& m_;
-  std::vector<unsigned char> ring_;
+  std::vector<unsigned char> ring_;  // earlier bytes, at their position modulo its size
   size_t fed_ = 0;
   int64_t depth_ = 0;
-  unsigned char quote_ = 0;
+  char quote_ = 0;
   size_t cut_ = 0;
   int32_t index_ = 0;
   bool done_ = false;

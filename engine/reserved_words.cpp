@@ -1,5 +1,7 @@
 #include "engine/reserved_words.h"
 
+#include <cstdint>
+
 namespace qb {
 
 const std::array<std::string_view, 100> ReservedWords = {
@@ -20,17 +22,32 @@ const std::array<std::string_view, 100> ReservedWords = {
     "VARCHAR2",    "WHERE",
 };
 
-bool IsReservedWord(std::string_view word) {
-  size_t low = 0, high = ReservedWords.size();  // the half-open range still in question
-  while (low < high) {
-    size_t middle = low + (high - low) / 2;
-    int order = ReservedWords[middle].compare(word);
-    if (order == 0) return true;
-    if (order > 0) {
-      high = middle;
-    } else {
-      low = middle + 1;
+namespace {
+
+// For every first byte, the range of the list that begins with it: a handful of words to compare.
+struct FirstByteRanges {
+  FirstByteRanges() {
+    for (size_t i = ReservedWords.size(); i-- > 0;) {
+      const auto first = static_cast<unsigned char>(ReservedWords[i][0]);
+      begin[first] = static_cast<uint8_t>(i);
+      if (end[first] == 0) end[first] = static_cast<uint8_t>(i + 1);
     }
+  }
+  uint8_t begin[256] = {}, end[256] = {};
+};
+
+}  // namespace
+
+bool IsReservedWord(std::string_view word) {
+  if (word.empty()) return false;
+  static const FirstByteRanges ranges;
+  const auto first = static_cast<unsigned char>(word[0]);
+  for (size_t i = ranges.begin[first]; i < ranges.end[first]; ++i) {
+    const std::string_view w = ReservedWords[i];
+    if (w.size() != word.size()) continue;
+    size_t k = 1;
+    while (k < w.size() && w[k] == word[k]) ++k;
+    if (k == w.size()) return true;
   }
   return false;
 }

@@ -39,22 +39,34 @@ class Cutter {
 
   std::vector<TypMidSql> Run() {
     std::vector<TypMidSql> pieces;
+    pieces.reserve(bytes_.size() / 16);
     Cursor front;
     SjisString piece;
     while (MarkAtFront(front)) {
       PieceScanner scanner(matcher_);
-      ForEach(front, [&](unsigned char b) { return scanner.Feed(b); });
+      Scan(front, scanner);
       piece.clear();
-      front = Copy(front, scanner.Cut(), piece);
+      front = Copy(front, scanner.Cut(), &piece);
       while (!marks_.empty() && marks_.back().offset < front.off) marks_.pop_back();
       if (piece.empty() || piece.back() != ' ') piece.push_back(' ');
       if (std::none_of(piece.begin(), piece.end(),
                        [](char c) { return !IsBlank(static_cast<unsigned char>(c)); })) {
         continue;  // blanks only: consumed, not kept
       }
-      const int32_t index = scanner.Index();
-      pieces.push_back(index > 0 ? SqlKeywords[static_cast<size_t>(index - 1)] : TypMidSql());
-      pieces.back().Text = NormalizePiece(piece);
+      TypMidSql& added = pieces.emplace_back();
+      if (scanner.Index() > 0) {
+        const TypMidSql& entry = SqlKeywords[static_cast<size_t>(scanner.Index() - 1)];
+        added.KeyLen = entry.KeyLen;
+        added.KeyWord = entry.KeyWord;
+        added.LevelBefore = entry.LevelBefore;
+        added.LevelAfter = entry.LevelAfter;
+        added.BreakBefore = entry.BreakBefore;
+        added.BreakAfter = entry.BreakAfter;
+        added.NormalMode = entry.NormalMode;
+        added.LevelFixed = entry.LevelFixed;
+        added.IndentLevel = entry.IndentLevel;
+      }
+      added.Text = NormalizePiece(piece);
     }
     return pieces;
   }
@@ -95,39 +107,63 @@ class Cutter {
 
   bool IsMarked(size_t offset) const { return !marks_.empty() && marks_.back().offset == offset; }
 
-  // Calls take(byte) on the text from `from` on until it returns true or the text ends; returns
+  // Calls take(span) on the text from `from` on, span by span (bytes of the buffer between marks,
+  // or a marker's bytes), until take returns less than the whole span or the text ends; returns
   // the place behind the last byte taken.
   template <class Take>
-  Cursor ForEach(Cursor from, Take&& take) const {
+  Cursor ForEachSpan(Cursor from, Take&& take) const {
     Cursor c = from;
     size_t k = marks_.size();  // marks_[k - 1] is the next mark at or behind c
     while (k > 0 && marks_[k - 1].offset < c.off) --k;
     while (c.off < bytes_.size()) {
+      if (k > 0 && marks_[k - 1].offset == c.off) {
+        const std::string_view marker = marks_[k - 1].text.substr(c.sub);
+        const size_t taken = take(marker);
+        if (taken < marker.size()) return {c.off, c.sub + taken};
+        c = {c.off + 1, 0};
+        --k;
+        continue;
+      }
       const size_t stop = k > 0 ? marks_[k - 1].offset : bytes_.size();
-      while (c.off < stop) {
-        unsigned char b = static_cast<unsigned char>(bytes_[c.off++]);
-        if (take(b)) return c;
-      }
-      if (c.off >= bytes_.size()) break;
-      std::string_view marker = marks_[k - 1].text;
-      while (c.sub < marker.size()) {
-        unsigned char b = static_cast<unsigned char>(marker[c.sub++]);
-        if (take(b)) {
-          if (c.sub == marker.size()) c = {c.off + 1, 0};
-          return c;
-        }
-      }
-      c = {c.off + 1, 0};
-      --k;
+      const std::string_view span(bytes_.data() + c.off, stop - c.off);
+      const size_t taken = take(span);
+      c.off += taken;
+      if (taken < span.size()) return c;
     }
     return c;
   }
 
-  Cursor Copy(Cursor from, size_t count, SjisString& out) const {
-    if (count == 0) return from;
-    return ForEach(from, [&](unsigned char b) {
-      out.push_back(static_cast<char>(b));
-      return out.size() == count;
+  // The same byte by byte: take(byte) returns true to stop behind that byte.
+  template <class Take>
+  Cursor ForEach(Cursor from, Take&& take) const {
+    bool stopped = false;
+    return ForEachSpan(from, [&](std::string_view span) -> size_t {
+      if (stopped) return 0;
+      for (size_t i = 0; i < span.size(); ++i) {
+        if (take(static_cast<unsigned char>(span[i]))) {
+          stopped = true;
+          return i + 1;
+        }
+      }
+      return span.size();
+    });
+  }
+
+  // Appends count bytes from `from` on to out (when out is given); returns the place behind them.
+  Cursor Copy(Cursor from, size_t count, SjisString* out) const {
+    return ForEachSpan(from, [&](std::string_view span) -> size_t {
+      const size_t n = std::min(count, span.size());
+      if (out != nullptr) out->append(span.data(), n);
+      count -= n;
+      return n;
+    });
+  }
+
+  // Scans the text from `from` on as NextPiece does, reading no more than `limit` bytes.
+  void Scan(Cursor from, PieceScanner& scanner, size_t limit = kNone) const {
+    ForEachSpan(from, [&](std::string_view span) -> size_t {
+      if (scanner.Done() || scanner.Fed() >= limit) return 0;
+      return scanner.Feed(span.substr(0, limit - scanner.Fed()));
     });
   }
 
@@ -186,12 +222,10 @@ class Cutter {
     if (failed || matched < word.size()) return false;
     const size_t shortest = lead + word.size(), longest = shortest + trail;
     PieceScanner scanner(matcher_);
-    const size_t enough = longest + matcher_.LongestKey() + 1;
-    ForEach(from, [&](unsigned char b) { return scanner.Feed(b) || scanner.Fed() >= enough; });
+    Scan(from, scanner, longest + matcher_.LongestKey() + 1);
     const size_t cut = scanner.Cut();
     if (cut < shortest || cut > longest) return false;
-    SjisString ignored;
-    behind = Copy(from, cut, ignored);
+    behind = Copy(from, cut, nullptr);
     return true;
   }
 

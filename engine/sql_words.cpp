@@ -1,6 +1,8 @@
 #include "engine/sql_words.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/reserved_words.h"
@@ -8,19 +10,31 @@
 
 namespace qb {
 
+namespace {
+
+// 1: ends a word; 2: opens a quoted run.
+constexpr std::array<uint8_t, 256> kWordBytes = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned char c : {' ', ',', '(', ')'}) table[c] = 1;
+  for (unsigned char c : {'\'', '"'}) table[c] = 2;
+  return table;
+}();
+
+}  // namespace
+
 size_t WordLength(std::string_view text, size_t offset) {
   size_t i = offset;
   while (i < text.size() && text[i] == ' ') ++i;
   while (i < text.size()) {
-    char c = text[i];
-    if (c == '\'' || c == '"') {
-      // A quoted run: nothing in it ends the word.
-      size_t close = text.find(c, i + 1);
-      i = close == std::string_view::npos ? text.size() : close + 1;
-    } else if (c == ' ' || c == ',' || c == '(' || c == ')') {
-      break;
-    } else {
+    const uint8_t kind = kWordBytes[static_cast<unsigned char>(text[i])];
+    if (kind == 0) {
       ++i;
+    } else if (kind == 2) {
+      // A quoted run: nothing in it ends the word.
+      size_t close = text.find(text[i], i + 1);
+      i = close == std::string_view::npos ? text.size() : close + 1;
+    } else {
+      break;
     }
   }
   return i > offset ? i - offset : 0;
@@ -40,39 +54,55 @@ std::string_view TrimView(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-// The trimmed word upper-cased into buffer, when it is short enough to be any word of a list
-// whose longest word has maxLength bytes.
-bool UpperTrimmed(std::string_view word, size_t maxLength, SjisString& buffer) {
+constexpr size_t kLongestWord = 16;  // no keyword or reserved word is longer
+
+// The trimmed word upper-cased into buffer; false when it is empty or too long for any list.
+bool UpperTrimmed(std::string_view word, char (&buffer)[kLongestWord], std::string_view& upper) {
   std::string_view core = TrimView(word);
-  if (core.empty() || core.size() > maxLength) return false;
-  buffer.assign(core);
-  for (char& c : buffer) c = AsciiUpper(c);
+  if (core.empty() || core.size() > kLongestWord) return false;
+  for (size_t i = 0; i < core.size(); ++i) buffer[i] = AsciiUpper(core[i]);
+  upper = std::string_view(buffer, core.size());
   return true;
 }
+
+// The non-empty KeyWord values of SqlKeywords, by length.
+class KeyWordSet {
+ public:
+  KeyWordSet() {
+    for (const auto& entry : SqlKeywords) {
+      if (entry.KeyWord.empty()) continue;
+      if (entry.KeyWord.size() <= kLongestWord)
+        byLength_[entry.KeyWord.size()].push_back(entry.KeyWord);
+    }
+  }
+  bool Holds(std::string_view word) const {
+    for (std::string_view k : byLength_[word.size()]) {
+      size_t i = 0;
+      while (i < k.size() && k[i] == word[i]) ++i;
+      if (i == k.size()) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::string_view> byLength_[kLongestWord + 1];
+};
 
 }  // namespace
 
 SjisString SpaceBeforeKeywords(std::string_view text) {
-  std::vector<std::string_view> keyWords;
-  size_t longest = 0;
-  for (const auto& entry : SqlKeywords) {
-    if (entry.KeyWord.empty()) continue;
-    keyWords.push_back(entry.KeyWord);
-    longest = std::max(longest, entry.KeyWord.size());
-  }
+  const KeyWordSet keyWords;
   SjisString out;
   out.reserve(text.size() + text.size() / 8 + 1);
-  SjisString upper;
+  char buffer[kLongestWord];
   // i walks the input; a space put in front of a word moves the walk onto the word's stop byte
   // instead of past it, as the positions of the grown text say.
   size_t i = 0;
   while (i < text.size()) {
     size_t length = WordLength(text, i);
     std::string_view word = text.substr(i, length);
-    bool isKeyword = false;
-    if (UpperTrimmed(word, longest, upper)) {
-      for (std::string_view k : keyWords) isKeyword = isKeyword || k == upper;
-    }
+    std::string_view upper;
+    const bool isKeyword = UpperTrimmed(word, buffer, upper) && keyWords.Holds(upper);
     if (isKeyword) {
       out.push_back(' ');
       out.append(word);
@@ -86,20 +116,18 @@ SjisString SpaceBeforeKeywords(std::string_view text) {
   return out;
 }
 
-SjisString UpperReservedWords(std::string_view text) {
-  size_t longest = 0;
-  for (std::string_view w : ReservedWords) longest = std::max(longest, w.size());
-  SjisString out(text);
-  SjisString upper;
-  for (size_t i = 0; i < out.size();) {
-    size_t length = WordLength(out, i);
-    if (UpperTrimmed(std::string_view(out).substr(i, length), longest, upper) &&
+SjisString UpperReservedWords(SjisString text) {
+  char buffer[kLongestWord];
+  for (size_t i = 0; i < text.size();) {
+    size_t length = WordLength(text, i);
+    std::string_view upper;
+    if (UpperTrimmed(std::string_view(text).substr(i, length), buffer, upper) &&
         IsReservedWord(upper)) {
-      for (size_t k = i; k < i + length; ++k) out[k] = AsciiUpper(out[k]);
+      for (size_t k = i; k < i + length; ++k) text[k] = AsciiUpper(text[k]);
     }
     i += length + 1;
   }
-  return out;
+  return text;
 }
 
 }  // namespace qb

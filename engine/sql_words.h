@@ -20,6 +20,6 @@ size_t WordLength(std::string_view text, size_t offset);
 SjisString SpaceBeforeKeywords(std::string_view text);
 
 // Every reserved word outside quotes in upper case.
-SjisString UpperReservedWords(std::string_view text);
+SjisString UpperReservedWords(SjisString text);
 
 }  // namespace qb

@@ -30,12 +30,12 @@ size_t RestOffset(std::string_view text, std::string_view head) {
 
 }  // namespace
 
-SjisString MarkInsertInto(std::string_view text) {
+SjisString MarkInsertInto(SjisString text) {
   constexpr std::string_view kHead = "INSERT INTO";
-  if (!StartsWithUpper(text, kHead)) return SjisString(text);
+  if (!StartsWithUpper(text, kHead)) return text;
   size_t split = RestOffset(text, kHead);
-  std::string_view rest = text.substr(split);
-  SjisString out(text.substr(0, split));
+  std::string_view rest = std::string_view(text).substr(split);
+  SjisString out(text, 0, split);
   if (!rest.empty() && rest[0] == '(') {
     out.append(WrapParen(rest, kMarkIle1, kMarkIre1));
   } else if (rest.substr(0, 6) == "SELECT") {
@@ -46,22 +46,20 @@ SjisString MarkInsertInto(std::string_view text) {
   return out;
 }
 
-SjisString MarkTransform(std::string_view text) {
-  if (!StartsWithUpper(text, "TRANSFORM")) return SjisString(text);
+SjisString MarkTransform(SjisString text) {
+  if (!StartsWithUpper(text, "TRANSFORM")) return text;
   size_t s = MbPos(" SELECT ", text);
-  if (s == 0) return SjisString(text);
-  SjisString out(text.substr(0, s - 1));
-  out.append(kMarkReturn).append(" ").append(text.substr(s - 1));
-  return out;
+  if (s == 0) return text;
+  return text.insert(s - 1, SjisString(kMarkReturn) + " ");
 }
 
-SjisString MarkCreateTable(std::string_view text) {
+SjisString MarkCreateTable(SjisString text) {
   constexpr std::string_view kHead = "CREATE TABLE";
-  if (!StartsWithUpper(text, kHead)) return SjisString(text);
+  if (!StartsWithUpper(text, kHead)) return text;
   size_t split = RestOffset(text, kHead);
-  std::string_view rest = text.substr(split);
-  if (rest.empty() || rest[0] != '(') return SjisString(text);
-  return SjisString(text.substr(0, split)) + WrapParen(rest, kMarkIle1, kMarkIre1);
+  std::string_view rest = std::string_view(text).substr(split);
+  if (rest.empty() || rest[0] != '(') return text;
+  return text.substr(0, split) + WrapParen(rest, kMarkIle1, kMarkIre1);
 }
 
 }  // namespace qb

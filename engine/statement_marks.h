@@ -2,20 +2,18 @@
 // text before it is cut.
 #pragma once
 
-#include <string_view>
-
 #include "engine/sjis.h"
 
 namespace qb {
 
 // "INSERT INTO name (cols)": the column list marked with "$ILE1$"/"$IRE1$"; "INSERT INTO name
 // SELECT": a forced line break in front of SELECT.
-SjisString MarkInsertInto(std::string_view text);
+SjisString MarkInsertInto(SjisString text);
 
 // "TRANSFORM ... SELECT": a forced line break in front of the first " SELECT ".
-SjisString MarkTransform(std::string_view text);
+SjisString MarkTransform(SjisString text);
 
 // "CREATE TABLE name (cols)": the column list marked like that of INSERT INTO.
-SjisString MarkCreateTable(std::string_view text);
+SjisString MarkCreateTable(SjisString text);
 
 }  // namespace qb

@@ -6,20 +6,25 @@ std::vector<SjisString> TextLines;
 
 std::vector<SjisString> SplitLinesInto(std::string_view text) {
   std::vector<SjisString> lines;
-  SjisString current;
-  bool pending = false;  // bytes (or a CR) seen since the last line ended
-  for (char c : text) {
-    if (c == '\n') continue;
-    if (c == '\r') {
-      lines.push_back(std::move(current));
-      current.clear();
-      pending = false;
-      continue;
+  // Appends the bytes of part without its LFs to line.
+  auto appendWithoutLf = [](SjisString& line, std::string_view part) {
+    size_t lf;
+    while ((lf = part.find('\n')) != std::string_view::npos) {
+      line.append(part.substr(0, lf));
+      part.remove_prefix(lf + 1);
     }
-    current.push_back(c);
-    pending = true;
+    line.append(part);
+  };
+  size_t start = 0;
+  size_t cr;
+  while ((cr = text.find('\r', start)) != std::string_view::npos) {
+    lines.emplace_back();
+    appendWithoutLf(lines.back(), text.substr(start, cr - start));
+    start = cr + 1;
   }
-  if (pending) lines.push_back(std::move(current));
+  SjisString last;
+  appendWithoutLf(last, text.substr(start));
+  if (!last.empty()) lines.push_back(std::move(last));
   return lines;
 }
 

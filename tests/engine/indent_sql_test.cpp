@@ -220,6 +220,8 @@ const FormatCase kCases[] = {
      "SELECT \r\n    a \r\nFROM \r\n    t \r\nWHERE \r\n    ( \r\n        b = 1 \r\n    ) \r\n",
      {},
      true},
+    {"forced line break inside a list, with line-end spaces", "SELECT a, $RETURN$ b",
+     "SELECT \r\n    a, \r\n    b ", With([](Settings& s) { s.plusLastSpace = true; }), false},
     {"line ends with spaces added", "SELECT a,b\r\nFROM t",
      "SELECT \r\n    a, \r\n    b \r\nFROM \r\n    t ",
      With([](Settings& s) { s.plusLastSpace = true; }), true},
@@ -267,6 +269,26 @@ TEST_F(IndentSqlTest, FastCuttingAndLevelsMatchLiteralOnes) {
     ComputeLevels(fast);
     reference::ComputeLevels(slow);
     ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(fast, slow));
+  }
+}
+
+// The whole formatter gives what the algorithm, followed step by step, gives, under any mix of
+// the settings.
+TEST_F(IndentSqlTest, MatchesLiteralFormatter) {
+  std::mt19937 rng(31337);
+  for (int round = 0; round < 3000; ++round) {
+    Settings s;
+    s.plusLastSpace = rng() % 2;
+    s.lastKanma = rng() % 2;
+    s.toUpper = rng() % 2;
+    s.autoKaigyo = rng() % 2;
+    s.forced = rng() % 2;
+    s.addSpaceAs = rng() % 2;
+    s.indentCnt = static_cast<int32_t>(rng() % 7) - 2;
+    s.maxKetasuAs = static_cast<int32_t>(rng() % 40);
+    s.Apply();
+    const std::string text = reference::RandomSql(rng, static_cast<int>(rng() % 60));
+    ASSERT_EQ(IndentSQL(text), reference::IndentSQL(text)) << "text [" << text << "]";
   }
 }
 

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "engine/normalize_piece.h"
-#include "engine/paren_marks.h"
 #include "engine/reserved_words.h"
 #include "engine/sjis.h"
 #include "engine/sql_keywords.h"
+#include "engine/statement_marks.h"
+#include "engine/text_helpers.h"
+#include "engine/text_lines.h"
 #include "engine/u_types.h"
+#include "settings/typ_ini.h"
 
 namespace qb::reference {
 
@@ -224,6 +227,123 @@ inline void ComputeLevels(std::vector<TypMidSql>& pieces) {
       }
     }
   }
+}
+
+inline bool UpperAt(const std::string& text, size_t pos1, const std::string& word) {
+  return pos1 >= 1 && AsciiUpper(text.substr(pos1 - 1, word.size())) == word;
+}
+
+inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
+  bool inList = false;
+  std::vector<TypSaitekika> items;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::string text = pieces[i].Text;
+    size_t s = text.size() + 1;
+    bool fromReached = false;
+    int64_t count = 0;
+    char quote = 0;
+    for (size_t pos = 1; pos <= text.size(); ++pos) {
+      char c = text[pos - 1];
+      if (quote != 0) {
+        if (c == quote) quote = 0;
+        continue;
+      }
+      if (IsQuote(c)) {
+        quote = c;
+        continue;
+      }
+      if (c == '(') ++count;
+      if (c == ')') --count;
+      if (count != 0) continue;
+      if (UpperAt(text, pos, "SELECT ")) {
+        inList = true;
+        s = pos;
+        break;
+      }
+      if (inList && UpperAt(text, pos, "FROM ")) {
+        inList = false;
+        fromReached = true;
+        s = pos;
+        break;
+      }
+      if (inList && UpperAt(text, pos, " AS ")) {
+        s = pos;
+        break;
+      }
+    }
+    if (inList && !UpperAt(text, s, "SELECT ")) {
+      items.push_back(
+          {text, static_cast<int32_t>(i), static_cast<int32_t>(s + 1), s <= text.size()});
+    }
+    if (fromReached) {
+      int32_t m = 0;
+      for (const auto& item : items) {
+        if (item.AsColumn < Ini.MaxKetasuAS) m = std::max(m, item.AsColumn);
+      }
+      if (m > 0) {
+        const int32_t step = Ini.IndentCnt > 0 ? Ini.IndentCnt : 1;
+        const int32_t c = (m / step + 2) * step;
+        for (const auto& item : items) {
+          if (!item.HasAs) continue;
+          const size_t at = static_cast<size_t>(item.AsColumn);
+          pieces[static_cast<size_t>(item.PieceIndex)].Text =
+              item.LineText.substr(0, at - 1) +
+              std::string(static_cast<size_t>(std::max(0, c - item.AsColumn)), ' ') +
+              item.LineText.substr(at - 1);
+        }
+      }
+      items.clear();
+    }
+  }
+}
+
+// The whole formatter, step by step as written.
+inline std::string IndentSQL(const std::string& input) {
+  std::vector<std::string> lines = SplitLinesInto(input);
+  const std::string blank = Ini.PlusLastSpace ? " " : "";
+  std::string t;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty() || lines[i].back() != ' ') {
+      lines[i] += blank;
+      if (i + 1 == lines.size()) lines[i] += " ";
+    }
+    t += lines[i];
+  }
+  if (Ini.LastKanma) {
+    std::string r = TrimRight(t);
+    if (!r.empty() && r.back() == ';') t = t.substr(0, r.size() - 1);
+  }
+  if (Ini.ToUpper) t = reference::UpperReservedWords(t);
+  t = MarkCreateTable(MarkTransform(MarkInsertInto(reference::SpaceBeforeKeywords(t))));
+  std::vector<TypMidSql> pieces = reference::CutPieces(t, Ini.KyoseiKaigyo, Ini.AutoKaigyo);
+  for (auto& p : pieces) {
+    const char* const markers[][2] = {{"$LE1$", "("},  {"$RI1$", ")"},  {"$LE2$", "("},
+                                      {"$RI2$", ")"},  {"$ILE1$", "("}, {"$IRE1$", ")"},
+                                      {"$RETURN$", ""}};
+    for (const auto& m : markers) p.Text = ReplaceAll(p.Text, m[0], m[1], false);
+    p.Text = TrimLeft(p.Text);
+  }
+  reference::ComputeLevels(pieces);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    TypMidSql& p = pieces[i];
+    if (i > 0 && !p.BreakBefore && !pieces[i - 1].BreakAfter) p.IndentLevel = 0;
+    const int64_t n = int64_t{p.IndentLevel} * Ini.IndentCnt;
+    p.Text = std::string(n > 0 ? static_cast<size_t>(n) : 0, ' ') + p.Text;
+    if (p.Text.empty() || p.Text.back() != ' ') p.Text += blank;
+  }
+  if (Ini.AddSpaceAS) reference::AlignAsFields(pieces);
+  std::string out;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    TypMidSql& p = pieces[i];
+    if (p.BreakBefore) {
+      const std::string& prev = i > 0 ? pieces[i - 1].Text : std::string();
+      const bool prevBreaks = prev.size() >= 2 && prev.substr(prev.size() - 2) == "\r\n";
+      if (i == 0 || !prevBreaks) p.Text = "\r\n" + p.Text;
+    }
+    if (p.BreakAfter) p.Text += "\r\n";
+    out += p.Text;
+  }
+  return out;
 }
 
 // SQL-like text made of keywords in any case and spacing, names, literals with quotes that may

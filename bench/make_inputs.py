@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Builds the SQL benchmark inputs: realistic text from the SQL corpus, and inputs made to defeat
+a naive formatter. Everything goes to QB_BENCH_DIR (default: quillbox-bench in the system's
+temporary folder), never into the repository.
+
+The corpus is ../shared/corpus beside the repository root, or QB_CORPUS_DIR.
+
+Usage: bench/make_inputs.py [--cli PATH]
+"""
+import argparse
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MB = 1 << 20
+
+
+def bench_dir():
+    d = os.environ.get("QB_BENCH_DIR") or os.path.join(tempfile.gettempdir(), "quillbox-bench")
+    os.makedirs(d, exist_ok=True)
+    return d
+
+
+def corpus_dir():
+    d = os.environ.get("QB_CORPUS_DIR") or os.path.join(ROOT, "..", "shared", "corpus")
+    if not os.path.isdir(os.path.join(d, "queries")):
+        sys.exit(f"make_inputs: no corpus at {d} (set QB_CORPUS_DIR)")
+    return d
+
+
+def default_cli():
+    return os.environ.get("QB_CLI") or os.path.join(ROOT, "build", "native", "cli", "quillbox-cli")
+
+
+def crlf(text):
+    """Line breaks as the clipboard holds them."""
+    return text.replace("\r\n", "\n").replace("\n", "\r\n")
+
+
+def statements(corpus):
+    q = os.path.join(corpus, "queries")
+    out = []
+    for name in sorted(os.listdir(q)):
+        if name.endswith(".sql"):
+            with open(os.path.join(q, name), encoding="ascii") as f:
+                out.append((name, crlf(f.read().strip()) + "\r\n"))
+    return out
+
+
+def keeps_level(cli, stmt):
+    """True when the formatter leaves its indentation level where the statement found it.
+
+    The formatter lays out one statement; its level runs on into the next one, so a statement
+    that leaves it raised (WITH queries, UPDATE ... SET and a few others) pushes every later one
+    to the right. The probe puts the statement between two others and looks whether the last
+    FROM is back at the left margin."""
+    probe = "SELECT a FROM t;\r\n" + stmt + "SELECT b FROM u"
+    r = subprocess.run([cli, "indent-sql"], input=probe.encode(), capture_output=True, check=True)
+    lines = r.stdout.decode().split("\r\n")
+    froms = [line for line in lines if line.strip() == "FROM"]
+    return bool(froms) and not froms[-1].startswith(" ")
+
+
+def mix(parts, size, seed):
+    """Statements drawn at random (with a fixed seed) until the text has the size."""
+    rng = random.Random(seed)
+    out, n = [], 0
+    while n < size:
+        s = rng.choice(parts)
+        out.append(s)
+        n += len(s)
+    return "".join(out)
+
+
+def plus_sql(text):
+    """The string-building code that plus-sql makes with the default settings."""
+    lines = text.split("\r\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    body = "".join(f'    StrSQL = StrSQL + "{line}"\r\n' for line in lines)
+    return '    StrSQL = ""\r\n' + body
+
+
+def adversarial():
+    """Inputs of about 1 MB that make a naive cutter rescan or copy the rest again and again."""
+    quoted = "SELECT '" + "x" * MB + "' FROM t"
+    group = "(" + "a + b * 2, " * (MB // 11) + "c)"
+    # 10,000 nested parentheses inside an expression, then conditions up to a megabyte.
+    nested = "SELECT " + "f(a, " * 10000 + "1" + ")" * 10000 + " AS x FROM t WHERE "
+    nested += "a = 1 AND " * ((MB - len(nested)) // 10) + "b = 2"
+    # 10,000 bare nested groups: each starts a line one level deeper, so the output grows with
+    # the square of the depth; run with IndentCnt=0 to time the cutting alone.
+    bare = "(" * 10000 + "x = 1 AND " * ((MB - 20000) // 10) + "y" + ")" * 10000
+    no_keyword = "abc def ghi " * (MB // 12)
+    in_list = "SELECT a FROM t WHERE x IN (" + ", ".join(str(1000000 + i) for i in range(100000)) + ")"
+    return {
+        "adv-quoted": quoted,
+        "adv-group": group,
+        "adv-nested": nested,
+        "adv-nested-bare": bare,
+        "adv-no-keyword": no_keyword,
+        "adv-in-list": in_list,
+    }
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--cli", default=default_cli(), help="quillbox-cli, to sort the statements")
+    args = ap.parse_args()
+    out = bench_dir()
+    stmts = statements(corpus_dir())
+    if not os.access(args.cli, os.X_OK):
+        sys.exit(f"make_inputs: {args.cli} not found; build it (scripts/build.sh native) or set QB_CLI")
+    level = [s for name, s in stmts if keeps_level(args.cli, s)]
+    every = [s for name, s in stmts]
+    files = {
+        "realistic-1mb": mix(level, MB, 1),
+        "realistic-10mb": mix(level, 10 * MB, 1),
+        "script-1mb": mix(every, MB, 2),
+        "code-1mb": plus_sql(mix(level, MB * 10 // 17, 3)),
+        "code-10mb": plus_sql(mix(level, 10 * MB * 10 // 17, 3)),
+    }
+    files.update(adversarial())
+    for name, text in files.items():
+        with open(os.path.join(out, name + ".sql"), "w", encoding="ascii", newline="") as f:
+            f.write(text)
+    print(f"make_inputs: {len(files)} inputs in {out} ({len(level)} of {len(stmts)} statements "
+          "keep the indentation level)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,39 @@
+// Any bytes through the SQL-to-code operation; MinusSQL must give every line back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/minus_sql.h"
+#include "engine/plus_sql.h"
+#include "engine/text_lines.h"
+#include "settings/typ_ini.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const uint8_t options = data[0];
+  std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  static const char* const kDelimiters[] = {"\"", "'", " @@ ", "\x81\x40"};
+  qb::Ini = qb::TypIni();
+  qb::Ini.FirstLineNull = options & 1;
+  qb::Ini.LastKanma = options & 2;
+  qb::Ini.PlusLastSpace = options & 4;
+  qb::Ini.Kugiri = kDelimiters[(options >> 3) & 3];
+  qb::Ini.BeforePlusCnt = static_cast<int32_t>((options >> 5) & 7) - 2;
+
+  std::vector<qb::SjisString> want = qb::SplitLinesInto(text);
+  if (qb::Ini.PlusLastSpace) {
+    for (auto& line : want) {
+      if (line.empty() || line.back() != ' ') line.push_back(' ');
+    }
+  }
+  if (qb::Ini.LastKanma && !want.empty()) {
+    qb::SjisString trimmed = qb::TrimRight(want.back());
+    if (!trimmed.empty() && trimmed.back() == ';') want.back().resize(trimmed.size() - 1);
+  }
+  if (qb::Ini.FirstLineNull) want.insert(want.begin(), qb::SjisString());
+  // The delimiter opens each string behind an ASCII head and closes it at the line's end, so
+  // first-to-last gives the line back whatever it holds.
+  if (qb::SplitLinesInto(qb::MinusSQL(qb::PlusSQL(text))) != want) std::abort();
+  return 0;
+}
