@@ -19,10 +19,10 @@ SW_TREE_ROW_H=17
 
 # The phrase list's lines in section Fixed from items given as "title|data|level|children".
 sw_fixed_lines() {
-  local n=0 spec title data level children
-  for spec in "$@"; do
+  local n=0 item title data level children
+  for item in "$@"; do
     n=$((n + 1))
-    IFS='|' read -r title data level children <<<"$spec"
+    IFS='|' read -r title data level children <<<"$item"
     printf '%s\n' "${n}T=$title" "${n}D=$data" "${n}L=$level" "${n}C=$children"
   done
 }
