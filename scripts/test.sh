@@ -33,6 +33,9 @@ if [ -x scripts/e2e.sh ]; then
   scripts/e2e.sh
 fi
 
+echo "== end-to-end tests of the settings window under Wine"
+bash e2e/settings_window.sh
+
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzing"
   scripts/fuzz.sh
