@@ -5,6 +5,7 @@
 
 #include "app/help_file.h"
 #include "app/key_sender.h"
+#include "app/process_elevation.h"
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
 #include "engine/sql_keywords.h"
@@ -421,6 +422,16 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
   if (expansion.text.empty()) return;
   SetClipText(*clipboard_, expansion.text);
   if (!Ini.DirectOutput) return;
+  HWND target = GetForegroundWindow();
+  switch (elevatedNotice_.Decide(reinterpret_cast<uintptr_t>(target), WindowRunsAboveUs(target))) {
+    case PasteDelivery::TellUser:
+      ShowPasteByHandBalloon();
+      return;
+    case PasteDelivery::LeaveOnClipboard:
+      return;
+    case PasteDelivery::SendKeys:
+      break;
+  }
   if (underWine_) {
     // Wine resets the target's modifier state a moment after it is activated, and the target may
     // still believe Alt held from the hot key: wait for the activation, then lift Alt and Shift.
@@ -428,6 +439,21 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
     SendKeyEvents(StaleModifierRelease());
   }
   SendKeyEvents(PasteKeySequence(Ini.OutputKeyCode, CurrentModifierScanCodes()));
+}
+
+void TFrmQuillbox::ShowPasteByHandBalloon() {
+  if (!trayIcon_) return;
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = Handle();
+  data.uID = kTrayIconId;
+  data.uFlags = NIF_INFO;
+  data.dwInfoFlags = NIIF_INFO;
+  wcscpy_s(data.szInfoTitle, L"Quillbox");
+  wcscpy_s(data.szInfo,
+           L"貼り付け先のウィンドウは管理者として実行されているため、自動では貼り付けられません。"
+           L"定型文はクリップボードにあります。手で貼り付けてください。");
+  Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 }  // namespace qb

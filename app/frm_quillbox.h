@@ -24,6 +24,7 @@
 #include "ui/settings_window.h"
 #include "ui/win/unique_handle.h"
 #include "ui/win/window_base.h"
+#include "ui_models/elevated_paste_notice.h"
 #include "ui_models/resident_events.h"
 #include "ui_models/target_window.h"
 
@@ -79,6 +80,8 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void RestoreTargetWindow() override;
   bool ActivateWindow(HWND hwnd);
   void FixedMenuClick(const SjisString& hint);
+  // The balloon that asks the user to paste by hand into a window running as administrator.
+  void ShowPasteByHandBalloon();
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -120,6 +123,7 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   UniqueIcon smallIcon_;
   UniqueIcon largeIcon_;
   UniqueTrayIcon trayIcon_;
+  ElevatedPasteNotice elevatedNotice_;
 };
 
 }  // namespace qb

@@ -85,6 +85,13 @@ qb_make_prefix() {
   mkdir -p "$QB_APP_DIR"
 }
 
+# The wineserver of this run's own prefix, kept running until the last wine process ends, so that
+# qb_cleanup may end it (and with it only what this run started).
+qb_start_wineserver() {
+  wineserver -p >/dev/null 2>&1
+  QB_WINESERVER_STARTED=1
+}
+
 # qb_start NAME.exe: starts a copy of the program under that name in C:\Quillbox.
 qb_install() {
   cp "$QB_BUILD/windows/app/quillbox.exe" "$QB_APP_DIR/${1:-quillbox.exe}"

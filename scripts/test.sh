@@ -16,16 +16,25 @@ echo "== Windows unit tests under Wine"
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
 qb_wine_prefix
-wine build/windows/tests/quillbox_tests.exe --gtest_brief=1
-if [ -f build/windows/tests/quillbox_win_tests.exe ]; then
-  wine build/windows/tests/quillbox_win_tests.exe --gtest_brief=1
-fi
+# Some of these make real windows, so all run on one private X server. A wineserver left from
+# an earlier run without a display would be reused and could not make windows: wait it out.
 wineserver -w
+scripts/with-xvfb.sh bash -c '
+  s=0
+  wine build/windows/tests/quillbox_tests.exe --gtest_brief=1 || s=1
+  if [ -f build/windows/tests/quillbox_win_tests.exe ]; then
+    wine build/windows/tests/quillbox_win_tests.exe --gtest_brief=1 || s=1
+  fi
+  wineserver -w
+  exit $s'
 
 if [ -x scripts/e2e.sh ]; then
   echo "== end-to-end tests of quillbox.exe under Wine"
   scripts/e2e.sh
 fi
+
+echo "== end-to-end tests of the settings window under Wine"
+bash e2e/settings_window.sh
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzing"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/quillbox_error.h"
+#include "engine/unicode_text.h"
 #include "engine/text_helpers.h"
 #include "phrases/phrase_tree.h"
 #include "settings/ini_fields.h"
@@ -118,9 +119,16 @@ void AppendEntry(std::string& out, std::string_view key, std::string_view value)
   out += "\r\n";
 }
 
+// The path as UTF-8 for messages. Converted by hand: path::u8string() would pull the whole
+// locale machinery into the Windows exe.
 std::string PathText(const std::filesystem::path& file) {
-  std::u8string u8 = file.u8string();
-  return std::string(u8.begin(), u8.end());
+  const auto& native = file.native();
+  if constexpr (sizeof(native[0]) == 2) {
+    std::u16string utf16(native.begin(), native.end());
+    return U32ToUtf8(Utf16ToU32(utf16));
+  } else {
+    return std::string(native.begin(), native.end());
+  }
 }
 
 [[noreturn]] void ThrowCannotOpen(const std::filesystem::path& file) {
@@ -143,7 +151,9 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& exePath) {
   String name = exePath.filename().native();
   size_t dot = name.rfind(static_cast<String::value_type>('.'));
   if (dot != String::npos) name.erase(dot);
-  const String ext = std::filesystem::path(".ini").native();
+  // Built character by character: a path made from a narrow string would be converted through
+  // the locale on Windows.
+  const String ext = {'.', 'i', 'n', 'i'};
   return exePath.parent_path() / std::filesystem::path(name + ext);
 }
 

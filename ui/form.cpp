@@ -19,13 +19,14 @@ bool TForm::IsLiveForm(const TForm* form) {
   return std::find(forms.begin(), forms.end(), form) != forms.end() && form->Handle();
 }
 
-void TForm::Create(const std::wstring& caption, int width96, int height96, int dpi) {
+void TForm::Create(const std::wstring& caption, int width96, int height96, int dpi, HWND parent) {
   layout_ = ControlLayout(dpi);
   layout_.AddFont(FormFont());
+  DWORD style = parent ? WS_CHILD | WS_CLIPCHILDREN : WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  int at = parent ? 0 : CW_USEDEFAULT;
   CreateWindowOf(WindowClassSpec{L"QuillboxForm", 0, nullptr, GetSysColorBrush(COLOR_BTNFACE)},
-                 WS_EX_CONTROLPARENT, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                 CW_USEDEFAULT, CW_USEDEFAULT, ScaleForDpi(width96, dpi),
-                 ScaleForDpi(height96, dpi), nullptr);
+                 WS_EX_CONTROLPARENT, caption.c_str(), style, at, at, ScaleForDpi(width96, dpi),
+                 ScaleForDpi(height96, dpi), parent);
   CreateControls();
 }
 

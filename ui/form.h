@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,13 +17,19 @@ namespace qb {
 
 class TForm : public WindowBase {
  public:
-  explicit TForm(std::wstring name) : name_(std::move(name)) { LiveForms().push_back(this); }
+  explicit TForm(std::wstring name) : name_(std::move(name)), serial_(++lastSerial_) {
+    LiveForms().push_back(this);
+  }
   ~TForm() override;
 
-  // Makes the hidden window (caption given, design size in 96-DPI pixels) and its controls.
-  void Create(const std::wstring& caption, int width96, int height96, int dpi);
+  // Makes the hidden window (caption given, design size in 96-DPI pixels) and its controls: a
+  // top-level window, or with a parent a hidden child of it.
+  void Create(const std::wstring& caption, int width96, int height96, int dpi,
+              HWND parent = nullptr);
 
   const std::wstring& Name() const { return name_; }
+  // Tells this form from a later one made at the same address.
+  uint64_t Serial() const { return serial_; }
   std::wstring Caption() const;
   // The form's own visibility, whether or not the window it stands in is shown.
   bool Visible() const {
@@ -68,7 +75,10 @@ class TForm : public WindowBase {
  private:
   static std::vector<TForm*>& LiveForms();
 
+  static inline uint64_t lastSerial_ = 0;
+
   std::wstring name_;
+  uint64_t serial_;
   std::unordered_map<HWND, COLORREF> colors_;
   std::vector<RECT> bevels_;
 };

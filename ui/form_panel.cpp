@@ -37,6 +37,7 @@ void TFormPanel::SetForm(TForm* form) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   }
   hostedForm_ = form;
+  hostedSerial_ = form ? form->Serial() : 0;
   if (!TForm::IsLiveForm(form)) {
     hostedForm_ = nullptr;
     captionText_.clear();

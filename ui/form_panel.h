@@ -43,7 +43,11 @@ class TFormPanel : public WindowBase {
 
   // Lets the hosted form go (hidden, its appearance given back) and takes the given one in.
   void SetForm(TForm* form);
-  TForm* HostedForm() const { return TForm::IsLiveForm(hostedForm_) ? hostedForm_ : nullptr; }
+  // The hosted form while it exists; a form released meanwhile reads as none.
+  TForm* HostedForm() const {
+    return TForm::IsLiveForm(hostedForm_) && hostedForm_->Serial() == hostedSerial_ ? hostedForm_
+                                                                                    : nullptr;
+  }
 
   std::wstring FormCaption() const;
   void SetFormCaption(const std::wstring& caption);
@@ -62,6 +66,7 @@ class TFormPanel : public WindowBase {
   void FitHostedForm();
 
   TForm* hostedForm_ = nullptr;
+  uint64_t hostedSerial_ = 0;
   std::wstring captionText_;
   std::wstring nameText_;
   bool pendingLookup_ = false;

@@ -68,23 +68,25 @@ void SettingsWindow::CreateWindowControls() {
   controlsMade_ = true;
 }
 
+// The pages are made as hidden children of the page panel, not as top-level windows: Wine
+// turns a top-level window into a child slowly and keeps a task-bar entry for it.
 bool SettingsWindow::CreateForms() {
   try {
     CreateWindowControls();
     int dpi = layout_.Dpi();
     if (!PanelSql) {
       auto form = std::make_unique<TFrmPanel_SQL>();
-      form->Create(L"FrmPanel_SQL", kPageWidth96, kPageHeight96, dpi);
+      form->Create(L"FrmPanel_SQL", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelSql = std::move(form);
     }
     if (!PanelTeikei) {
       auto form = std::make_unique<TFrmPanel_Teikei>();
-      form->Create(L"FrmPanel_Teikei", kPageWidth96, kPageHeight96, dpi);
+      form->Create(L"FrmPanel_Teikei", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelTeikei = std::move(form);
     }
     if (!PanelOther) {
       auto form = std::make_unique<TFrmPanel_Other>(host_.KeyNames());
-      form->Create(L"FrmPanel_Other", kPageWidth96, kPageHeight96, dpi);
+      form->Create(L"FrmPanel_Other", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelOther = std::move(form);
     }
     return true;
@@ -128,7 +130,12 @@ void SettingsWindow::TabSelectChange() {
     default:
       return;
   }
+  HWND focus = GetFocus();
+  bool focusInPage = focus && IsChild(FplSelect.Handle(), focus);
   FplSelect.SetForm(form);
+  // The page that had the focus is hidden now: the tab strip takes it, as a user expects
+  // after Ctrl+Tab.
+  if (focusInPage && !IsWindowVisible(focus)) SetFocus(TabSelect);
 }
 
 void SettingsWindow::SelectTab(int index) {
@@ -154,6 +161,7 @@ void SettingsWindow::ShowWindow() {
 }
 
 void SettingsWindow::HideWindow() {
+  focusBeforeDeactivation_ = nullptr;
   ::ShowWindow(host_.Handle(), SW_HIDE);
 }
 
@@ -218,6 +226,23 @@ bool SettingsWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       result = 0;
       return true;
     }
+    case WM_ACTIVATE:
+      // The window keeps the control that had the focus when another window (a dialog, a
+      // message box) took the activation, and gives it the focus back.
+      if (!controlsMade_ || !IsOpen()) return false;
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(host_.Handle(), focus)) focusBeforeDeactivation_ = focus;
+        return false;
+      }
+      if (focusBeforeDeactivation_ && IsWindow(focusBeforeDeactivation_) &&
+          IsChild(host_.Handle(), focusBeforeDeactivation_) &&
+          IsWindowVisible(focusBeforeDeactivation_)) {
+        SetFocus(focusBeforeDeactivation_);
+        result = 0;
+        return true;
+      }
+      return false;
     case WM_DPICHANGED:
       ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
       result = 0;

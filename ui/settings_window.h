@@ -64,6 +64,7 @@ class SettingsWindow : private SettingsWindowSteps {
   MainFormHost& host_;
   bool controlsMade_ = false;
   ControlLayout layout_;
+  HWND focusBeforeDeactivation_ = nullptr;
   HWND TabSelect = nullptr, CmdOK = nullptr, CmdCancel = nullptr, CmdHelp = nullptr;
   TFormPanel FplSelect;
   std::unique_ptr<TFrmPanel_SQL> PanelSql;

@@ -395,7 +395,7 @@ void TTreeList::DragMoved(POINT p) {
   auto item = inside ? reinterpret_cast<HTREEITEM>(
                            SendMessageW(hwnd_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)))
                      : nullptr;
-  if (item && !(hit.flags & TVHT_ONITEM)) item = nullptr;
+  // Anywhere on a row counts as that row, also left and right of its label.
   SendMessageW(hwnd_, TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(item));
   SetCursor(LoadCursorW(nullptr, inside ? IDC_ARROW : IDC_NO));
   // Scroll when the pointer nears the top or the bottom edge.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,26 @@ struct NoKeyNames : KeyNamePort {
   SjisString KeyName(uint8_t) override { return {}; }
 };
 
-// A main form: a real top-level window whose messages go to the settings window first, over a
-// settings "file" held in memory.
+// One shown top-level window for the whole run. Hiding a top-level window costs Wine about two
+// seconds where there is no window manager; a child is shown and hidden at once.
+HWND Stage() {
+  static HWND stage = [] {
+    HWND h = CreateWindowExW(0, L"STATIC", L"stage", WS_POPUP | WS_VISIBLE, 0, 0, 400, 500, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(h);
+    return h;
+  }();
+  return stage;
+}
+
+// A main form whose messages go to the settings window first, over a settings "file" held in
+// memory. It stands in the stage as a child, so that opening and closing stay quick.
 class FakeMainForm : public WindowBase, public MainFormHost {
  public:
   FakeMainForm() : settings(*this) {
     CreateWindowOf(WindowClassSpec{L"QbTestMainForm", 0, nullptr, GetSysColorBrush(COLOR_BTNFACE)},
-                   WS_EX_CONTROLPARENT, L"Quillbox Setting",
-                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
-                   333, 486, nullptr);
+                   WS_EX_CONTROLPARENT, L"Quillbox Setting", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 333,
+                   486, Stage());
   }
   ~FakeMainForm() override { settings.DestroyForms(); }
 
@@ -233,6 +245,24 @@ TEST(TFormPanel, TakesAFormInAndGivesItsAppearanceBack) {
   EXPECT_EQ(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE), exStyle);
 }
 
+TEST(TFormPanel, AReleasedFormReadsAsNoneEvenWhenAnotherTakesItsPlace) {
+  FakeMainForm main;
+  TFormPanel panel;
+  panel.Create(main.Handle(), RECT{0, 0, 100, 100});
+  auto first = std::make_unique<PlainForm>();
+  first->Create(L"", 50, 50, 96);
+  panel.SetForm(first.get());
+  first.reset();
+  // The allocator tends to hand the same block to the next form of the same size.
+  auto second = std::make_unique<PlainForm>();
+  second->Create(L"", 50, 50, 96);
+  EXPECT_EQ(panel.HostedForm(), nullptr);
+  panel.SetForm(second.get());
+  EXPECT_EQ(panel.HostedForm(), second.get());
+  EXPECT_EQ(second->hides, 0) << "taking in a new form does not hide it as if it were the old";
+  panel.SetForm(nullptr);
+}
+
 TEST(TFormPanel, LookupsDuringCreationAreTriedAgainAtTheFirstPaint) {
   FakeMainForm main;
   TFormPanel panel;
@@ -248,7 +278,7 @@ TEST(TFormPanel, LookupsDuringCreationAreTriedAgainAtTheFirstPaint) {
     void CreateControls() override {}
   } late;
   late.Create(L"", 50, 50, 96);
-  ShowWindow(main.Handle(), SW_SHOWNA);
+  ShowWindow(main.Handle(), SW_SHOWNA);  // a child: the stage is shown
   UpdateWindow(panel.Handle());
   EXPECT_FALSE(panel.PendingLookup());
   EXPECT_EQ(panel.HostedForm(), &late);

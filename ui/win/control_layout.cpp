@@ -8,8 +8,8 @@ RECT ControlLayout::Scale(const RECT& r) const {
   return RECT{Scale(r.left), Scale(r.top), Scale(r.right), Scale(r.bottom)};
 }
 
-int ControlLayout::AddFont(const FontSpec& spec) {
-  fonts_.push_back(FontEntry{spec, MakeFont(spec, dpi_)});
+int ControlLayout::AddFont(const FontSpec& description) {
+  fonts_.push_back(FontEntry{description, MakeFont(description, dpi_)});
   return static_cast<int>(fonts_.size() - 1);
 }
 
@@ -42,7 +42,7 @@ void ControlLayout::Move(HWND control, int x, int y, int width, int height) {
 
 void ControlLayout::ApplyDpi(int dpi) {
   dpi_ = dpi;
-  for (FontEntry& entry : fonts_) entry.font = MakeFont(entry.spec, dpi_);
+  for (FontEntry& entry : fonts_) entry.font = MakeFont(entry.description, dpi_);
   for (const ControlEntry& c : controls_) Place(c, true);
 }
 

@@ -21,7 +21,7 @@ class ControlLayout {
   RECT Scale(const RECT& r96) const;
 
   // A font in 96-DPI units; the index is for Add.
-  int AddFont(const FontSpec& spec);
+  int AddFont(const FontSpec& description);
   HFONT Font(int index) const { return fonts_[static_cast<size_t>(index)].font.get(); }
 
   // A child control at a 96-DPI rectangle, WS_CHILD | WS_VISIBLE added. A negative font index
@@ -38,7 +38,7 @@ class ControlLayout {
 
  private:
   struct FontEntry {
-    FontSpec spec;
+    FontSpec description;
     UniqueFont font;
   };
   struct ControlEntry {

@@ -36,14 +36,14 @@ SIZE OuterSizeForClient(SIZE client, DWORD style, DWORD exStyle, bool hasMenu, i
   return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-UniqueFont MakeFont(const FontSpec& spec, int dpi) {
+UniqueFont MakeFont(const FontSpec& description, int dpi) {
   LOGFONTW lf{};
-  lf.lfHeight = -ScaleForDpi(spec.pixelHeight96, dpi);
-  lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-  lf.lfUnderline = spec.underline;
-  lf.lfCharSet = spec.charSet;
+  lf.lfHeight = -ScaleForDpi(description.pixelHeight96, dpi);
+  lf.lfWeight = description.bold ? FW_BOLD : FW_NORMAL;
+  lf.lfUnderline = description.underline;
+  lf.lfCharSet = description.charSet;
   lf.lfQuality = DEFAULT_QUALITY;
-  spec.face.copy(lf.lfFaceName, LF_FACESIZE - 1);
+  description.face.copy(lf.lfFaceName, LF_FACESIZE - 1);
   return UniqueFont(CreateFontIndirectW(&lf));
 }
 

@@ -27,7 +27,7 @@ struct FontSpec {
   BYTE charSet = DEFAULT_CHARSET;
 };
 
-UniqueFont MakeFont(const FontSpec& spec, int dpi);
+UniqueFont MakeFont(const FontSpec& description, int dpi);
 
 // The form font of the program's windows: "ＭＳ Ｐゴシック" 12 pixels, Shift-JIS character set.
 FontSpec FormFont();

@@ -43,8 +43,8 @@ bool ModalDialog::OnMessage(UINT, WPARAM, LPARAM, INT_PTR&) {
   return false;
 }
 
-int ModalDialog::AddFont(const FontSpec& spec) {
-  fonts_.push_back(FontEntry{spec, MakeFont(spec, dpi_)});
+int ModalDialog::AddFont(const FontSpec& description) {
+  fonts_.push_back(FontEntry{description, MakeFont(description, dpi_)});
   return static_cast<int>(fonts_.size() - 1);
 }
 
@@ -72,7 +72,7 @@ SIZE ModalDialog::FrameSize(int dpi) const {
 
 void ModalDialog::ApplyDpi(int dpi) {
   dpi_ = dpi;
-  for (FontEntry& entry : fonts_) entry.font = MakeFont(entry.spec, dpi_);
+  for (FontEntry& entry : fonts_) entry.font = MakeFont(entry.description, dpi_);
   for (const ControlEntry& c : controls_) {
     SetWindowPos(c.hwnd, nullptr, ScaleForDpi(c.rect96.left, dpi_), ScaleForDpi(c.rect96.top, dpi_),
                  ScaleForDpi(c.rect96.right - c.rect96.left, dpi_),

@@ -47,7 +47,7 @@ class ModalDialog {
   virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
 
   // Adds a font in 96-DPI units; the index is for AddControl.
-  int AddFont(const FontSpec& spec);
+  int AddFont(const FontSpec& description);
   // A child control at a 96-DPI rectangle. Throws QuillboxError when it cannot be made.
   HWND AddControl(const wchar_t* className, const std::wstring& text, DWORD style, int x, int y,
                   int width, int height, int id, int fontIndex = 0, DWORD exStyle = 0);
@@ -57,7 +57,7 @@ class ModalDialog {
 
  private:
   struct FontEntry {
-    FontSpec spec;
+    FontSpec description;
     UniqueFont font;
   };
   struct ControlEntry {

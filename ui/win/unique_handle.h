@@ -115,6 +115,7 @@ using UniqueIcon = UniqueHandle<PointerHandleTraits<HICON, DestroyIcon>>;
 using UniqueFont = UniqueHandle<TypedGdiTraits<HFONT>>;
 using UniqueBrush = UniqueHandle<TypedGdiTraits<HBRUSH>>;
 using UniqueGlobal = UniqueHandle<GlobalTraits>;
+using UniqueKernelHandle = UniqueHandle<PointerHandleTraits<HANDLE, CloseHandle>>;
 using UniqueOwnedMutex = UniqueHandle<OwnedMutexTraits>;
 using UniqueHotKey = UniqueHandle<HotKeyTraits>;
 using UniqueTrayIcon = UniqueHandle<TrayIconTraits>;
