@@ -1,4 +1,5 @@
 #include "app/prompt_dialog.h"
+#include "ui/win/control_text.h"
 
 namespace qb {
 
@@ -6,13 +7,6 @@ namespace {
 
 constexpr int kIdPrompt = 101;
 constexpr int kIdValue = 102;
-
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 }  // namespace
 
@@ -39,7 +33,7 @@ void TFrmPrompt::OnShown() {
 
 void TFrmPrompt::KeepWithinByteLimit() {
   HWND edit = Item(kIdValue);
-  std::wstring text = WindowText(edit);
+  std::wstring text = WindowTextOf(edit);
   if (byteCount_(text) <= kMaxValueBytes) {
     lastValid_ = text;
     return;
@@ -67,7 +61,7 @@ void TFrmPrompt::OnCommand(int id, int notifyCode, HWND control) {
   if (id == kIdValue && notifyCode == EN_CHANGE && !limiting_) {
     KeepWithinByteLimit();
   } else if (id == IDOK) {
-    value_ = WindowText(Item(kIdValue));
+    value_ = WindowTextOf(Item(kIdValue));
     EndModal(IDOK);
   } else {
     ModalDialog::OnCommand(id, notifyCode, control);

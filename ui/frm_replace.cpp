@@ -1,6 +1,7 @@
 #include "ui/frm_replace.h"
 
 #include "settings/typ_ini.h"
+#include "ui/win/control_text.h"
 #include "ui/win/wide_text.h"
 
 namespace qb {
@@ -12,13 +13,6 @@ constexpr int kTxtReplaceString = 102;
 constexpr int kChkKubetsu = 103;
 // Not IDOK: no button is the default, so Enter in an edit must not close the dialog.
 constexpr int kCmdOK = 104;
-
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 }  // namespace
 
@@ -63,8 +57,8 @@ void TFrmReplace::GetDataObject() {
 }
 
 void TFrmReplace::CmdOKClick() {
-  Ini.Search = WideToSjis(WindowText(Item(kTxtSearchString)));
-  Ini.Replace = WideToSjis(WindowText(Item(kTxtReplaceString)));
+  Ini.Search = WideToSjis(WindowTextOf(Item(kTxtSearchString)));
+  Ini.Replace = WideToSjis(WindowTextOf(Item(kTxtReplaceString)));
   Ini.Kubetsu = IsDlgButtonChecked(Handle(), kChkKubetsu) == BST_CHECKED;
   EndModal(IDOK);
 }
