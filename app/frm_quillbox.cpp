@@ -67,7 +67,7 @@ class Finally {
 
 }  // namespace
 
-TFrmQuillbox::TFrmQuillbox(std::filesystem::path exePath, ResidentServices services)
+TFrmQuillbox::TFrmQuillbox(FilePath exePath, ResidentServices services)
     : exePath_(std::move(exePath)),
       services_(services),
       underWine_(RunningUnderWine()),

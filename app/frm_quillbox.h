@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -48,7 +47,7 @@ inline constexpr UINT kVersionInfoCommand = 301;
 
 class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindowsPort {
  public:
-  TFrmQuillbox(std::filesystem::path exePath, ResidentServices services);
+  TFrmQuillbox(FilePath exePath, ResidentServices services);
   ~TFrmQuillbox() override;
 
   // Creates the hidden window; FormCreate runs inside. Throws QuillboxError when it fails.
@@ -101,7 +100,7 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   ResidentFacts Facts() const;
   void LoadIcons();
 
-  std::filesystem::path exePath_;
+  FilePath exePath_;
   ResidentServices services_;
   bool underWine_;
   UINT taskbarCreatedMessage_;

@@ -4,14 +4,15 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <string>
+
+#include "settings/file_path.h"
 
 namespace qb {
 
-void OpenHelp(HWND owner, const std::filesystem::path& exePath);
+void OpenHelp(HWND owner, const FilePath& exePath);
 
 // The help page's address (a file: URL), for the About box.
-std::wstring HelpPageAddress(const std::filesystem::path& exePath);
+std::wstring HelpPageAddress(const FilePath& exePath);
 
 }  // namespace qb

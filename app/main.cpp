@@ -3,7 +3,6 @@
 
 #include <commctrl.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/dll_search_hardening.h"
@@ -16,22 +15,10 @@
 
 namespace {
 
-std::filesystem::path ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n < path.size()) {
-      path.resize(n);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
 // The mutex is named after the file name; Windows file names ignore case, so the name is folded
 // to lower case: the same file started as QUILLBOX.EXE is still the same program.
-std::wstring InstanceMutexName(const std::filesystem::path& exePath) {
-  std::wstring name = exePath.filename().wstring();
+std::wstring InstanceMutexName(const qb::FilePath& exePath) {
+  std::wstring name = qb::FileNameOf(exePath);
   CharLowerBuffW(name.data(), static_cast<DWORD>(name.size()));
   return name;
 }
@@ -40,7 +27,7 @@ std::wstring InstanceMutexName(const std::filesystem::path& exePath) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   qb::HardenDllSearch();
-  std::filesystem::path exePath = ExecutablePath();
+  qb::FilePath exePath = qb::ExePath();
   qb::UniqueOwnedMutex mutex(CreateMutexW(nullptr, TRUE, InstanceMutexName(exePath).c_str()));
   if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) return 0;
 

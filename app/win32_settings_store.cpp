@@ -42,7 +42,7 @@ bool WriteAll(HANDLE file, std::string_view content) {
 
 }  // namespace
 
-bool Win32SettingsStore::Exists(const std::filesystem::path& file) {
+bool Win32SettingsStore::Exists(const FilePath& file) {
   if (GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
   DWORD error = GetLastError();
   // A file whose state cannot be told counts as present: reading it then reports the error
@@ -50,7 +50,7 @@ bool Win32SettingsStore::Exists(const std::filesystem::path& file) {
   return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
-std::optional<std::string> Win32SettingsStore::ReadAll(const std::filesystem::path& file) {
+std::optional<std::string> Win32SettingsStore::ReadAll(const FilePath& file) {
   FileHandle h(CreateFileW(file.c_str(), GENERIC_READ,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -73,8 +73,8 @@ std::optional<std::string> Win32SettingsStore::ReadAll(const std::filesystem::pa
   return bytes;
 }
 
-bool Win32SettingsStore::ReplaceAll(const std::filesystem::path& file, std::string_view content) {
-  std::wstring temp = file.native() + L".new" + std::to_wstring(GetCurrentProcessId());
+bool Win32SettingsStore::ReplaceAll(const FilePath& file, std::string_view content) {
+  std::wstring temp = file + L".new" + std::to_wstring(GetCurrentProcessId());
   FileHandle h(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!h.valid()) return false;
@@ -88,14 +88,14 @@ bool Win32SettingsStore::ReplaceAll(const std::filesystem::path& file, std::stri
   return ok;
 }
 
-std::filesystem::path ExePath() {
+FilePath ExePath() {
   std::wstring buffer(MAX_PATH, L'\0');
   while (true) {
     DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (n == 0) return std::filesystem::path();
+    if (n == 0) return FilePath();
     if (n < buffer.size()) {
       buffer.resize(n);
-      return std::filesystem::path(buffer);
+      return buffer;
     }
     buffer.resize(buffer.size() * 2);
   }

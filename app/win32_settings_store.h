@@ -1,8 +1,6 @@
 // The settings file on Windows, and the load and save that the program calls.
 #pragma once
 
-#include <filesystem>
-
 #include "settings/settings_store.h"
 
 namespace qb {
@@ -12,13 +10,13 @@ namespace qb {
 // through).
 class Win32SettingsStore : public SettingsStore {
  public:
-  bool Exists(const std::filesystem::path& file) override;
-  std::optional<std::string> ReadAll(const std::filesystem::path& file) override;
-  bool ReplaceAll(const std::filesystem::path& file, std::string_view content) override;
+  bool Exists(const FilePath& file) override;
+  std::optional<std::string> ReadAll(const FilePath& file) override;
+  bool ReplaceAll(const FilePath& file, std::string_view content) override;
 };
 
 // The full path of the running executable.
-std::filesystem::path ExePath();
+FilePath ExePath();
 
 // Load and save of the settings file beside the executable; its path is worked out anew each
 // time. Both throw QuillboxError for the error reporter.

@@ -1,7 +1,6 @@
 #include "cli/cli_phrase_commands.h"
 
 #include <deque>
-#include <filesystem>
 #include <optional>
 
 #include "cli/cli_text.h"
@@ -18,7 +17,7 @@ namespace qb {
 
 namespace {
 
-std::filesystem::path PathFromArgument(const std::string& argument, CliEncoding encoding) {
+FilePath PathFromArgument(const std::string& argument, CliEncoding encoding) {
 #ifdef _WIN32
   // Arguments arrive as UTF-8, or as cp932 with --encoding cp932; Windows paths are UTF-16.
   std::string utf8 = argument;
@@ -27,25 +26,23 @@ std::filesystem::path PathFromArgument(const std::string& argument, CliEncoding 
     LosslessCp932 codec(*converter);
     utf8 = U32ToUtf8(codec.Decode(argument));
   }
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+  return PathFromUtf8(utf8);
 #else
   (void)encoding;  // file names are bytes
-  return std::filesystem::path(argument);
+  return argument;
 #endif
 }
 
 // One file in place of the file beside the executable; never written.
 class ReadOnlyFileStore : public SettingsStore {
  public:
-  explicit ReadOnlyFileStore(std::filesystem::path file) : file_(std::move(file)) {}
-  bool Exists(const std::filesystem::path&) override { return files_.Exists(file_); }
-  std::optional<std::string> ReadAll(const std::filesystem::path&) override {
-    return files_.ReadAll(file_);
-  }
-  bool ReplaceAll(const std::filesystem::path&, std::string_view) override { return false; }
+  explicit ReadOnlyFileStore(FilePath file) : file_(std::move(file)) {}
+  bool Exists(const FilePath&) override { return files_.Exists(file_); }
+  std::optional<std::string> ReadAll(const FilePath&) override { return files_.ReadAll(file_); }
+  bool ReplaceAll(const FilePath&, std::string_view) override { return false; }
 
  private:
-  std::filesystem::path file_;
+  FilePath file_;
   PortableSettingsStore files_;
 };
 
@@ -53,9 +50,9 @@ class ReadOnlyFileStore : public SettingsStore {
 class MemoryStore : public SettingsStore {
  public:
   std::optional<std::string> content;
-  bool Exists(const std::filesystem::path&) override { return content.has_value(); }
-  std::optional<std::string> ReadAll(const std::filesystem::path&) override { return content; }
-  bool ReplaceAll(const std::filesystem::path&, std::string_view bytes) override {
+  bool Exists(const FilePath&) override { return content.has_value(); }
+  std::optional<std::string> ReadAll(const FilePath&) override { return content; }
+  bool ReplaceAll(const FilePath&, std::string_view bytes) override {
     content = std::string(bytes);
     return true;
   }
@@ -88,7 +85,7 @@ class FixedClock : public Clock {
   LocalDateTime now_;
 };
 
-const std::filesystem::path kCliExe = "quillbox.exe";
+const FilePath kCliExe = PathFromUtf8("quillbox.exe");
 
 }  // namespace
 

@@ -14,6 +14,28 @@ QB_DESKTOP_H=800
 # shellcheck source=scripts/wine-env.sh
 . "$QB_ROOT/scripts/wine-env.sh"
 
+# The start of a run: the log, the programs built, an X server, a fresh prefix, the program in it.
+qb_begin_run() {
+  mkdir -p "$QB_E2E"
+  : >"$QB_E2E/program.log"
+  local exe
+  for exe in "$QB_BUILD/windows/app/quillbox.exe" "$QB_BUILD/native/cli/quillbox-cli"; do
+    [ -x "$exe" ] || { echo "e2e: $exe is missing; build first (scripts/build.sh all)" >&2; exit 1; }
+  done
+  qb_start_x || exit 1
+  qb_make_prefix
+  qb_install quillbox.exe
+}
+
+# qb_end_run WHAT: the end of a run, failing when a check failed.
+qb_end_run() {
+  if [ "$QB_FAILURES" -gt 0 ]; then
+    qb_log "$QB_FAILURES failure(s); screenshots in $QB_ARTIFACTS"
+    exit 1
+  fi
+  qb_log "$1 passed; screenshots in $QB_ARTIFACTS"
+}
+
 qb_log() { printf '[e2e %s] %s\n' "$(date +%H:%M:%S)" "$*"; }
 qb_fail() {
   qb_log "FAIL: $*"

@@ -110,7 +110,8 @@ sw_stop() {
     xdotool key Escape
     qb_wait 5 "the settings window to close" sw_window_closed || sw_cancel
   fi
-  sw_open_operation_popup && xdotool key e
+  # The menu's X window can show before it takes keys; a key it missed is pressed again.
+  sw_open_operation_popup && qb_retry 10 "the popup to take e" "xdotool key e" sw_popup_closed
   qb_wait 20 "the program to end" sw_ended || qb_fail "the program did not end"
 }
 
@@ -570,21 +571,10 @@ SW_SCENARIOS="settings_tabs settings_ok_cancel settings_hotkeys settings_phrases
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
   . "$(dirname "$0")/lib.sh"
-  mkdir -p "$QB_E2E"
   rm -rf "$QB_ARTIFACTS"
-  : >"$QB_E2E/program.log"
   trap 'sw_stop; qb_cleanup' EXIT
-  for exe in "$QB_BUILD/windows/app/quillbox.exe" "$QB_BUILD/native/cli/quillbox-cli"; do
-    [ -x "$exe" ] || { echo "e2e: $exe is missing; build first (scripts/build.sh all)" >&2; exit 1; }
-  done
-  qb_start_x || exit 1
-  qb_make_prefix
-  qb_install quillbox.exe
+  qb_begin_run
   for s in ${*:-$SW_SCENARIOS}; do "scenario_$s"; done
   sw_stop
-  if [ "$QB_FAILURES" -gt 0 ]; then
-    qb_log "$QB_FAILURES failure(s); screenshots in $QB_ARTIFACTS"
-    exit 1
-  fi
-  qb_log "settings window scenarios passed; screenshots in $QB_ARTIFACTS"
+  qb_end_run "settings window scenarios"
 fi

@@ -39,7 +39,8 @@ done
 size=$(stat -c %s "$stage/quillbox.exe")
 echo "quillbox.exe: $size bytes stripped"
 if [ "$size" -ge 1048576 ]; then
-  echo "package: warning: quillbox.exe is over the 1 MB footprint goal" >&2
+  echo "package: quillbox.exe is $size bytes, over the 1 MB limit" >&2
+  exit 1
 fi
 
 (cd "$out" && zip -qr "quillbox-$version-win64.zip" "quillbox-$version-win64" &&

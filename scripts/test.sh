@@ -28,6 +28,9 @@ scripts/with-xvfb.sh bash -c '
   wineserver -w
   exit $s'
 
+echo "== release package (import tables, size)"
+scripts/package.sh
+
 if [ -x scripts/e2e.sh ]; then
   echo "== end-to-end tests of quillbox.exe under Wine"
   scripts/e2e.sh
@@ -35,6 +38,9 @@ fi
 
 echo "== end-to-end tests of the settings window under Wine"
 bash e2e/settings_window.sh
+
+echo "== soak run: memory over a thousand operations and a hundred settings windows"
+bash e2e/soak.sh
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzing"

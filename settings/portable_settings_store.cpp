@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -6,7 +7,7 @@
 
 namespace qb {
 
-bool PortableSettingsStore::Exists(const std::filesystem::path& file) {
+bool PortableSettingsStore::Exists(const FilePath& file) {
   std::error_code ec;
   std::filesystem::file_status status = std::filesystem::status(file, ec);
   // A file whose state cannot be told is treated as present, so that reading it reports the error
@@ -15,12 +16,12 @@ bool PortableSettingsStore::Exists(const std::filesystem::path& file) {
   return status.type() != std::filesystem::file_type::not_found;
 }
 
-std::optional<std::string> PortableSettingsStore::ReadAll(const std::filesystem::path& file) {
+std::optional<std::string> PortableSettingsStore::ReadAll(const FilePath& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec || size > kMaxSettingsFileBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(std::filesystem::path(file), std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes(static_cast<size_t>(size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(size));
@@ -28,8 +29,7 @@ std::optional<std::string> PortableSettingsStore::ReadAll(const std::filesystem:
   return bytes;
 }
 
-bool PortableSettingsStore::ReplaceAll(const std::filesystem::path& file,
-                                       std::string_view content) {
+bool PortableSettingsStore::ReplaceAll(const FilePath& file, std::string_view content) {
   std::random_device random;
   std::filesystem::path temp = file;
   temp += ".new" + std::to_string(random() % 1000000);

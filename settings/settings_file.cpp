@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/quillbox_error.h"
-#include "engine/unicode_text.h"
 #include "engine/text_helpers.h"
 #include "phrases/phrase_tree.h"
 #include "settings/ini_fields.h"
@@ -119,24 +118,12 @@ void AppendEntry(std::string& out, std::string_view key, std::string_view value)
   out += "\r\n";
 }
 
-// The path as UTF-8 for messages. Converted by hand: path::u8string() would pull the whole
-// locale machinery into the Windows exe.
-std::string PathText(const std::filesystem::path& file) {
-  const auto& native = file.native();
-  if constexpr (sizeof(native[0]) == 2) {
-    std::u16string utf16(native.begin(), native.end());
-    return U32ToUtf8(Utf16ToU32(utf16));
-  } else {
-    return std::string(native.begin(), native.end());
-  }
-}
-
-[[noreturn]] void ThrowCannotOpen(const std::filesystem::path& file) {
-  throw QuillboxError("ファイル " + PathText(file) + " は開けません");
+[[noreturn]] void ThrowCannotOpen(const FilePath& file) {
+  throw QuillboxError("ファイル " + PathToUtf8(file) + " は開けません");
 }
 
 // The existing file's bytes, or empty when there is none.
-std::string ReadExisting(SettingsStore& store, const std::filesystem::path& file, bool& existed) {
+std::string ReadExisting(SettingsStore& store, const FilePath& file, bool& existed) {
   existed = store.Exists(file);
   if (!existed) return std::string();
   std::optional<std::string> bytes = store.ReadAll(file);
@@ -146,15 +133,8 @@ std::string ReadExisting(SettingsStore& store, const std::filesystem::path& file
 
 }  // namespace
 
-std::filesystem::path SettingsFilePath(const std::filesystem::path& exePath) {
-  using String = std::filesystem::path::string_type;
-  String name = exePath.filename().native();
-  size_t dot = name.rfind(static_cast<String::value_type>('.'));
-  if (dot != String::npos) name.erase(dot);
-  // Built character by character: a path made from a narrow string would be converted through
-  // the locale on Windows.
-  const String ext = {'.', 'i', 'n', 'i'};
-  return exePath.parent_path() / std::filesystem::path(name + ext);
+FilePath SettingsFilePath(const FilePath& exePath) {
+  return WithExtension(exePath, ".ini");
 }
 
 // Reading rules beyond the plain format:
@@ -273,8 +253,8 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
   return out;
 }
 
-void LoadSettings(SettingsStore& store, const std::filesystem::path& exePath) {
-  const std::filesystem::path file = SettingsFilePath(exePath);
+void LoadSettings(SettingsStore& store, const FilePath& exePath) {
+  const FilePath file = SettingsFilePath(exePath);
   bool existed;
   std::string bytes = ReadExisting(store, file, existed);
   SettingsContent content = ParseSettings(bytes);
@@ -284,13 +264,13 @@ void LoadSettings(SettingsStore& store, const std::filesystem::path& exePath) {
   if (!existed) SaveSettings(store, exePath);
 }
 
-void SaveSettings(SettingsStore& store, const std::filesystem::path& exePath) {
-  const std::filesystem::path file = SettingsFilePath(exePath);
+void SaveSettings(SettingsStore& store, const FilePath& exePath) {
+  const FilePath file = SettingsFilePath(exePath);
   bool existed;
   std::string existing = ReadExisting(store, file, existed);
   std::string content = FormatSettings(existing, Ini, FixedItems);
   if (!store.ReplaceAll(file, content)) {
-    throw QuillboxError("ファイル " + PathText(file) + " を作成できません");
+    throw QuillboxError("ファイル " + PathToUtf8(file) + " を作成できません");
   }
 }
 

@@ -2,11 +2,11 @@
 // Replace, HotKey and Other.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "settings/file_path.h"
 #include "settings/settings_store.h"
 #include "settings/typ_fixed.h"
 #include "settings/typ_ini.h"
@@ -15,18 +15,18 @@ namespace qb {
 
 // The executable's path with the extension of its file name replaced by ".ini" (appended when
 // the name has none).
-std::filesystem::path SettingsFilePath(const std::filesystem::path& exePath);
+FilePath SettingsFilePath(const FilePath& exePath);
 
 // Fills Ini and FixedItems from the file beside exePath, with defaults for whatever it lacks. When
 // the file did not exist, ends by saving, so that a first run leaves every default written out.
 // Throws QuillboxError "ファイル %s は開けません" for a file that exists but cannot be read; Ini
 // and FixedItems then stay as they were.
-void LoadSettings(SettingsStore& store, const std::filesystem::path& exePath);
+void LoadSettings(SettingsStore& store, const FilePath& exePath);
 
 // Writes Ini and FixedItems into the file beside exePath, keeping its foreign sections in front.
 // Throws QuillboxError "ファイル %s を作成できません" when the file cannot be written (the old one
 // is then untouched), or the read error above when the existing file cannot be read.
-void SaveSettings(SettingsStore& store, const std::filesystem::path& exePath);
+void SaveSettings(SettingsStore& store, const FilePath& exePath);
 
 // The file's content, bytes to memory and back, without touching a file.
 struct SettingsContent {

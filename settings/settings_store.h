@@ -2,30 +2,31 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "settings/file_path.h"
 
 namespace qb {
 
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
-  virtual bool Exists(const std::filesystem::path& file) = 0;
+  virtual bool Exists(const FilePath& file) = 0;
   // The whole content; nullopt when the file cannot be opened or read.
-  virtual std::optional<std::string> ReadAll(const std::filesystem::path& file) = 0;
+  virtual std::optional<std::string> ReadAll(const FilePath& file) = 0;
   // Writes the content to a new file in the same folder, flushes it and puts it in place of the
   // old file in one step. False when that fails; the old file is then as it was.
-  virtual bool ReplaceAll(const std::filesystem::path& file, std::string_view content) = 0;
+  virtual bool ReplaceAll(const FilePath& file, std::string_view content) = 0;
 };
 
-// std::filesystem and a rename over the old file (atomic on POSIX file systems).
+// Standard streams and a rename over the old file (atomic on POSIX file systems).
 class PortableSettingsStore : public SettingsStore {
  public:
-  bool Exists(const std::filesystem::path& file) override;
-  std::optional<std::string> ReadAll(const std::filesystem::path& file) override;
-  bool ReplaceAll(const std::filesystem::path& file, std::string_view content) override;
+  bool Exists(const FilePath& file) override;
+  std::optional<std::string> ReadAll(const FilePath& file) override;
+  bool ReplaceAll(const FilePath& file, std::string_view content) override;
 };
 
 // Files larger than this are refused as unreadable rather than read into memory.

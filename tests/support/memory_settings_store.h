@@ -9,17 +9,17 @@ namespace qb::test {
 
 class MemorySettingsStore : public SettingsStore {
  public:
-  std::map<std::filesystem::path, std::string> files;
+  std::map<FilePath, std::string> files;
   bool failReads = false;
   bool failWrites = false;
   int writes = 0;
 
-  bool Exists(const std::filesystem::path& file) override { return files.count(file) > 0; }
-  std::optional<std::string> ReadAll(const std::filesystem::path& file) override {
+  bool Exists(const FilePath& file) override { return files.count(file) > 0; }
+  std::optional<std::string> ReadAll(const FilePath& file) override {
     if (failReads || !files.count(file)) return std::nullopt;
     return files[file];
   }
-  bool ReplaceAll(const std::filesystem::path& file, std::string_view content) override {
+  bool ReplaceAll(const FilePath& file, std::string_view content) override {
     if (failWrites) return false;
     files[file] = std::string(content);
     ++writes;

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <filesystem>
+
 #include "engine/quillbox_error.h"
 #include "settings/settings_file.h"
 
