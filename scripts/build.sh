@@ -11,7 +11,7 @@ native() {
   cmake --build build/native -j "$jobs"
 }
 windows() {
-  cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel --no-warn-unused-cli \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
   cmake --build build/windows -j "$jobs"
 }
