@@ -230,10 +230,10 @@ qb_open_popup() {
   esac
 }
 
-# qb_choose KEYS...: presses the access keys of a popup and waits until it has closed.
+# qb_choose KEY: presses an access key of a popup and waits until it has closed. Under Wine a
+# menu's X window can show a moment before the menu takes keys; a key it missed is pressed again.
 qb_choose() {
-  xdotool key "$@"
-  qb_wait 10 "the popup to close" qb_popup_closed
+  qb_retry 10 "the popup to take $1" "xdotool key $1" qb_popup_closed
 }
 
 # The clipboard as X sees it equals the file's bytes (CR LF from the program arrives as LF).
@@ -273,8 +273,7 @@ qb_start_and_wait() {
 
 # Ends the program with its own "終了(&E)" and waits for the process to end.
 qb_exit_program() {
-  qb_open_popup tray || return 1
-  xdotool key e
+  qb_open_popup tray && qb_choose e || return 1
   qb_wait 20 "the program to end" qb_ended "$QB_PROGRAM_PID"
 }
 

@@ -110,8 +110,7 @@ sw_stop() {
     xdotool key Escape
     qb_wait 5 "the settings window to close" sw_window_closed || sw_cancel
   fi
-  # The menu's X window can show before it takes keys; a key it missed is pressed again.
-  sw_open_operation_popup && qb_retry 10 "the popup to take e" "xdotool key e" sw_popup_closed
+  sw_open_operation_popup && qb_choose e
   qb_wait 20 "the program to end" sw_ended || qb_fail "the program did not end"
 }
 
@@ -176,9 +175,7 @@ sw_ini_section() { sw_ini_utf8 | sed -n "/^\[$1\]/,/^\$/p" | sed '1d;/^$/d'; }
 
 # The operation popup from the tray, an item by its access key, and the clipboard after it.
 sw_operation() {
-  sw_open_operation_popup || return 1
-  xdotool key "$1"
-  qb_wait 10 "the popup to close" sw_popup_closed
+  sw_open_operation_popup && qb_choose "$1"
 }
 
 sw_window_shot() {

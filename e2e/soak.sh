@@ -55,9 +55,7 @@ scenario_soak_operations() {
   local i key expected samples=() step=$(((SOAK_OPERATIONS + 9) / 10))
   for ((i = 1; i <= SOAK_OPERATIONS; i++)); do
     if ((i % 2)); then key=z expected=soak-result; else key=u expected=soak-input; fi
-    # The menu's X window can show before it takes keys; a key it missed is pressed again.
-    if ! sw_open_operation_popup ||
-        ! qb_retry 10 "the popup to take $key" "xdotool key $key" sw_popup_closed ||
+    if ! sw_open_operation_popup || ! qb_choose "$key" ||
         ! qb_wait 10 "operation $i" qb_clip_matches "$QB_E2E/$expected"; then
       qb_fail "soak: operation $i ($key) did not give its result"
       return
