@@ -3,8 +3,8 @@
 
 QB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QB_BUILD=$QB_ROOT/build
-QB_E2E=$QB_BUILD/e2e
-QB_ARTIFACTS=$QB_BUILD/e2e-artifacts
+QB_E2E=${QB_E2E:-$QB_BUILD/e2e}
+QB_ARTIFACTS=${QB_ARTIFACTS:-$QB_BUILD/e2e-artifacts}
 QB_PIDS=()
 QB_FAILURES=0
 QB_PROGRAM_PID=0
