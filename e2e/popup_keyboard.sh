@@ -4,6 +4,8 @@
 # menu did not take. Too long for every test run (about 15 minutes for the default counts with
 # load); run it by hand: bash e2e/popup_keyboard.sh
 #   POPUP_HOTKEY_OPENINGS (1000), POPUP_TRAY_OPENINGS (300): the openings of each kind.
+#   POPUP_SETTINGS_OPENINGS (100): hot-key openings right after the settings window was opened
+#   from the tray and closed by its close box.
 #   POPUP_LOAD (the number of processors): busy processes started for the run, ended by their PID.
 # Exits non-zero when any opening missed its key.
 set -uo pipefail
@@ -12,6 +14,7 @@ set -uo pipefail
 
 hotkey_openings=${POPUP_HOTKEY_OPENINGS:-1000}
 tray_openings=${POPUP_TRAY_OPENINGS:-300}
+settings_openings=${POPUP_SETTINGS_OPENINGS:-100}
 load=${POPUP_LOAD:-$(nproc)}
 load_pids=()
 
@@ -30,7 +33,8 @@ popup_round() {
   for ((i = 1; i <= count; i++)); do
     qb_running "$QB_PROGRAM_PID" || { qb_fail "the program ended"; return 1; }
     if ((i % 2)); then key=d expected=ab; else key=u expected=$'a\nb'; fi
-    if ! qb_open_popup "$how"; then
+    [ "$how" = settings ] && ! settings_window_round_trip && { qb_fail "opening $i: settings window"; continue; }
+    if ! qb_open_popup "${how/settings/hotkey}"; then
       qb_fail "$how opening $i: no popup"
       lost=$((lost + 1))
       continue
@@ -63,6 +67,22 @@ popup_round() {
   return $((missed + lost > 0))
 }
 
+popup_settings_open() { xdotool search --onlyvisible --name '^Quillbox Setting$' >/dev/null 2>&1; }
+popup_settings_closed() { ! popup_settings_open; }
+# The settings window opened by the tray's left button, edited, and closed by its close box.
+settings_window_round_trip() {
+  qb_retry 20 "the settings window to open" "qb_tray_click 1" popup_settings_open || return 1
+  local w x y
+  w=$(xdotool search --onlyvisible --name '^Quillbox Setting$' | head -n1)
+  x=$(xwininfo -id "$w" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$w" | awk '/Absolute upper-left Y/ { print $4 }')
+  # As a user would: the window gets the keyboard (from X, as a window manager gives it) and
+  # a key; the close box then discards the edit.
+  xdotool mousemove 700 600 windowfocus "$w" key Tab type ZZ
+  xdotool mousemove $((x + 319)) $((y + 12)) click 1
+  qb_wait 10 "the settings window to close" popup_settings_closed
+}
+
 qb_begin_run
 qb_write_ini '[HotKey]' 'RightClick=Ctrl+Alt+O' 'TeikeiMenu=Ctrl+Alt+P'
 qb_start_and_wait || { qb_fail "the program did not start"; exit 1; }
@@ -75,7 +95,9 @@ qb_clip_set $'a\nb'
 start=$SECONDS
 popup_round hotkey "$hotkey_openings" || qb_fail "hot-key openings missed their key"
 popup_round tray "$tray_openings" || qb_fail "tray openings missed their key"
+popup_round settings "$settings_openings" || qb_fail "openings after the settings window missed their key"
 end_load
-qb_log "$((SECONDS - start)) s for $hotkey_openings hot-key and $tray_openings tray openings"
+qb_log "$((SECONDS - start)) s for $hotkey_openings hot-key, $tray_openings tray and" \
+  "$settings_openings after-settings openings"
 qb_exit_program || qb_fail "Exit at the end"
 qb_end_run "popup keyboard measurement"
