@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
-jobs=$(nproc)
+jobs=${QB_JOBS:-$(nproc)}
 
 native() {
   cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
