@@ -355,6 +355,21 @@ qb_window_shot() {
   qb_shot "$1"
 }
 
+# The clipboard as X sees it equals the file's bytes (CR LF from the program arrives as LF).
+qb_clip_matches() { qb_clip_get | cmp -s - "$1"; }
+
+# Text in the program's line convention (CR LF), for the command-line tool.
+qb_crlf() { perl -pe 's/\r?\n/\r\n/'; }
+
+qb_cli() { "$QB_BUILD/native/cli/quillbox-cli" "$@"; }
+
+# The expected clipboard after an operation: the command-line tool on the same text, as X sees it.
+qb_expect() {
+  local out=$1
+  shift
+  qb_crlf <"$QB_E2E/input" | qb_cli "$@" | tr -d '\r' >"$out"
+}
+
 # --- The program's life. QB_PROGRAM_PID is the copy the scenarios talk to.
 
 qb_running() { [ "${1:-0}" -gt 0 ] && kill -0 "$1" 2>/dev/null; }

@@ -473,6 +473,6 @@ SW_SCENARIOS="settings_tabs settings_ok_cancel settings_hotkeys settings_phrases
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
   . "$(dirname "$0")/lib.sh"
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2048
   qb_main settings-window ${*:-$SW_SCENARIOS}
 fi

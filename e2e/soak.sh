@@ -110,6 +110,6 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
   . "$(dirname "$0")/lib.sh"
   . "$(dirname "$0")/settings_window.sh"
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2048
   qb_main soak ${*:-$SOAK_SCENARIOS}
 fi

@@ -17,8 +17,10 @@ stage_format() {
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 }
 stage_unit() {
-  scripts/build.sh native && ctest --preset native -j "$(nproc)" &&
-    scripts/build.sh clang-sanitize && ctest --preset clang-sanitize -j "$(nproc)"
+  local status=0
+  { scripts/build.sh native && ctest --preset native -j "$(nproc)"; } || status=1
+  { scripts/build.sh clang-sanitize && ctest --preset clang-sanitize -j "$(nproc)"; } || status=1
+  return $status
 }
 stage_windows() {
   # The Win32 tests make real windows: all on one private X server.
