@@ -252,19 +252,29 @@ qb_open_popup() {
 # which first waits, bounded, until that popup or window has the X focus: a key sent anywhere
 # else is lost, or worse, lands in another window.
 
+# qb_titled TITLE: the visible windows titled exactly so (xdotool takes a pattern: quote it).
+qb_titled() {
+  xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null
+}
+
 # The X window that has the keyboard now.
 qb_focus() { xdotool getwindowfocus 2>/dev/null; }
 
-# qb_keyboard_on WHERE: WHERE has the keyboard. WHERE is "popup" (a popup of the program is up and
-# one of the program's own windows has the focus, as a menu's owner does) or a window's exact title.
+# qb_windows_of WHERE: the X windows of WHERE: "popup" (the program's own windows, of which a
+# menu's owner is one), "id:WINDOW" (that X window) or a window's exact title.
+qb_windows_of() {
+  case $1 in
+    popup) xdotool search --pid "$QB_PROGRAM_PID" 2>/dev/null ;;
+    id:*) echo "${1#id:}" ;;
+    *) qb_titled "$1" ;;
+  esac
+}
+
+# qb_keyboard_on WHERE: WHERE has the keyboard (for "popup": one is up, and its owner has it).
 qb_keyboard_on() {
   local focus
   focus=$(qb_focus) || return 1
-  if [ "$1" = popup ]; then
-    qb_popup_visible && xdotool search --pid "$QB_PROGRAM_PID" 2>/dev/null | grep -qx "$focus"
-  else
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$focus"
-  fi
+  { [ "$1" != popup ] || qb_popup_visible; } && qb_windows_of "$1" | grep -qx "$focus"
 }
 
 # qb_await_keyboard WHERE [SECONDS]: waits until WHERE has the keyboard (10 s at most). A popup
@@ -275,6 +285,8 @@ qb_keyboard_on() {
 qb_await_keyboard() {
   local where=$1 deadline=$((SECONDS + ${2:-10})) since=$SECONDS nudged=0 w
   until qb_keyboard_on "$where"; do
+    # A popup that has closed takes no more keys (the caller's wait says what it expected).
+    [ "$where" != popup ] || qb_popup_visible || return 1
     if [ "$SECONDS" -ge "$deadline" ]; then
       if [ "$where" = popup ] && qb_popup_visible; then
         qb_log "the popup is up without the keyboard"
@@ -285,12 +297,13 @@ qb_await_keyboard() {
       return 1
     fi
     if [ "$where" != popup ] && [ $((SECONDS - since)) -ge 2 ] && [ "$nudged" -lt 2 ]; then
-      w=$(xdotool search --onlyvisible --name "^$where\$" 2>/dev/null | head -n1)
+      w=$(qb_windows_of "$where" | head -n1)
       if [ -n "$w" ]; then
         nudged=$((nudged + 1))
         since=$SECONDS
         if [ "$nudged" = 1 ]; then
           qb_log "note: \"$where\" is up without the keyboard; clicking its caption"
+          qb_focus_report
           qb_click_caption "$w"
         else
           qb_log "note: still without the keyboard; giving \"$where\" the X focus"
@@ -341,14 +354,14 @@ qb_click_caption() {
   xdotool mousemove $((x + 40)) $((y + 8)) click 1
 }
 
-qb_dialog_open() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+qb_dialog_open() { [ -n "$(qb_titled "$1")" ]; }
 qb_dialog_closed() { ! qb_dialog_open "$1"; }
 
 # qb_window_shot FILE TITLE: a picture of one window (of the whole screen when it is not up).
 qb_window_shot() {
   mkdir -p "$QB_ARTIFACTS"
   local id
-  id=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n1)
+  id=$(qb_titled "$2" | head -n1)
   if [ -n "$id" ]; then
     import -display "$DISPLAY" -window "$id" "$QB_ARTIFACTS/$1.png" >/dev/null 2>&1 && return
   fi
@@ -453,12 +466,14 @@ qb_start_notepad() {
   QB_PIDS+=($!)
   QB_NOTEPAD_PID=$!
   qb_wait 30 "notepad" qb_window_exists 'メモ帳' || return 1
-  QB_NOTEPAD=$(xdotool getwindowname "$(qb_window_id 'メモ帳')")
+  QB_NOTEPAD=id:$(qb_window_id 'メモ帳')
 }
 qb_focus_notepad() {
   local w
   w=$(qb_window_id 'メモ帳')
-  xdotool mousemove --window "$w" 200 200 click 1
+  # In Wine's desktop the X focus can stay on the desktop after the click; a window manager would
+  # give it to the window clicked.
+  xdotool mousemove --window "$w" 200 200 click 1 windowfocus "$w"
 }
 qb_notepad_text_to() {
   qb_focus_notepad
