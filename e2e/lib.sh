@@ -284,7 +284,7 @@ qb_keyboard_on() {
 # Each step is logged.
 qb_await_keyboard() {
   local where=$1 deadline=$((SECONDS + ${2:-10})) since=$SECONDS nudged=0 w
-  until qb_keyboard_on "$where"; do
+  until qb_keyboard_on "$where" && qb_keyboard_settled "$where"; do
     # A popup that has closed takes no more keys (the caller's wait says what it expected).
     [ "$where" != popup ] || qb_popup_visible || return 1
     if [ "$SECONDS" -ge "$deadline" ]; then
@@ -313,6 +313,18 @@ qb_await_keyboard() {
     fi
     sleep 0.1
   done
+}
+
+# A window that has just got the X focus is given a moment before keys: Wine updates its keyboard
+# state once the activation is processed, and keys that come earlier can be lost (or lose their
+# Ctrl and Alt). The window that had the keyboard last is remembered for this in QB_KEYBOARD.
+QB_KEYBOARD=
+qb_keyboard_settled() {
+  local focus
+  focus=$(qb_focus)
+  [ "$1" != popup ] && [ "$focus" != "$QB_KEYBOARD" ] || return 0
+  sleep 0.3
+  [ "$(qb_focus)" = "$focus" ] && QB_KEYBOARD=$focus
 }
 
 # qb_key WHERE KEY...: presses keys (xdotool names) once WHERE has the keyboard.

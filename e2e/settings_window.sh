@@ -91,8 +91,9 @@ sw_tabs() { local i; for ((i = 0; i < $1; i++)); do sw_key Tab; done; }
 # selected).
 sw_copy() {
   qb_clip_set '(nothing copied)'
-  qb_key "${1:-$SW_WINDOW}" ctrl+c
-  qb_wait 5 "text copied from the window" qb_clip_is_not '(nothing copied)' || return 1
+  # Copying again does no harm: a Ctrl+C that came too early is pressed again.
+  qb_retry 10 "text copied from the window" "qb_key '${1:-$SW_WINDOW}' ctrl+c" \
+    qb_clip_is_not '(nothing copied)' || return 1
   qb_clip_get
 }
 
@@ -100,6 +101,7 @@ sw_ini_copy() { cp "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_same() { cmp -s "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_utf8() { iconv -f CP932 -t UTF-8 "$(qb_ini)" | tr -d '\r'; }
 sw_ini_section() { sw_ini_utf8 | sed -n "/^\[$1\]/,/^\$/p" | sed '1d;/^$/d'; }
+sw_ini_section_is() { [ "$(sw_ini_section "$1")" = "$2" ]; }
 
 # The operation popup, then an item by its access key.
 sw_operation() {
@@ -260,7 +262,8 @@ scenario_settings_hotkeys() {
   xdotool mouseup 1
   sw_ok
   QB_OP_KEY=ctrl+alt+p QB_PHRASE_KEY=ctrl+alt+k
-  if qb_ini_has 'RightClick=Ctrl+Alt+P' && qb_ini_has 'TeikeiMenu=Ctrl+Alt+K'; then
+  if qb_wait 10 "the exchanged keys in the file" qb_ini_has 'TeikeiMenu=Ctrl+Alt+K' &&
+      qb_ini_has 'RightClick=Ctrl+Alt+P'; then
     qb_pass "dragging one row onto the other exchanges the keys"
   else
     qb_fail "hot keys: the drag did not exchange the keys"
@@ -285,7 +288,8 @@ scenario_settings_hotkeys() {
   sw_tabs 8
   sw_key Down Delete
   sw_ok
-  qb_ini_has 'TeikeiMenu=' && qb_ini_has 'RightClick=Ctrl+Alt+P' ||
+  qb_wait 10 "the cleared key in the file" qb_ini_has 'TeikeiMenu=' &&
+    qb_ini_has 'RightClick=Ctrl+Alt+P' ||
     qb_fail "hot keys: Delete did not clear the phrase key in the file"
   xdotool key ctrl+alt+k
   if qb_never 2 qb_popup_visible; then
@@ -371,6 +375,8 @@ scenario_settings_phrases() {
   expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'Count=7'
     sw_fixed_lines 'C|c|0|0' 'N1|x$RETURN$y|0|0' 'N2|z|0|1' 'N3|w|1|0' 'A2|L1$RETURN$L2|0|0' \
       'B|b|0|1' 'B1|b1|1|0')
+  # The file is written as the window closes; it is read once it holds the tree (or at the timeout).
+  qb_wait 10 "the edited tree in the file" sw_ini_section_is Fixed "$expected"
   actual=$(sw_ini_section Fixed)
   if [ "$actual" = "$expected" ]; then
     qb_pass "the edited tree is saved"
