@@ -5,6 +5,7 @@
 
 #include "app/help_file.h"
 #include "app/key_sender.h"
+#include "app/popup_keyboard.h"
 #include "app/process_elevation.h"
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
@@ -245,8 +246,7 @@ void TFrmQuillbox::HookHotKey1HotKey(THookHotKey&, int32_t index) {
 }
 
 UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
-  if (underWine_) RefreshMessageTime(owner);
-  SetForegroundWindow(owner);
+  TakeKeyboardForPopup(owner, underWine_);
   popupOpen_ = true;
   Finally closed([&] { popupOpen_ = false; });
   UINT command = static_cast<UINT>(TrackPopupMenuEx(
