@@ -85,7 +85,7 @@ settings_window_round_trip() {
 
 qb_begin_run
 qb_write_ini '[HotKey]' 'RightClick=Ctrl+Alt+O' 'TeikeiMenu=Ctrl+Alt+P'
-qb_start_and_wait || { qb_fail "the program did not start"; exit 1; }
+qb_start || { qb_fail "the program did not start"; exit 1; }
 for ((n = 0; n < load; n++)); do
   (while :; do :; done) &
   load_pids+=($!)

@@ -40,7 +40,10 @@ TEST(ReplaceAll, SkipsTrailBytesAndRestartsClassificationAfterEachMatch) {
   EXPECT_EQ(ReplaceAll("\x83\x40@", "@", "!", false), "\x83\x40!");
   // Ignoring case folds single-byte letters only: 0x83 0x41 and 0x83 0x61 are two different
   // characters whose trail bytes happen to be "A" and "a".
-  EXPECT_EQ(ReplaceAll("\x83\x61" "a", "A", "-", true), "\x83\x61-");
+  EXPECT_EQ(ReplaceAll("\x83\x61"
+                       "a",
+                       "A", "-", true),
+            "\x83\x61-");
   EXPECT_EQ(ReplaceAll("\x83\x61\x83\x41", "\x83\x41", "-", true), "\x83\x61-");
   EXPECT_EQ(ReplaceAll("\x83\x41\x61\x83\x61", "\x83\x41\x41", "-", true), "-\x83\x61");
   // After a match the rest is a fresh string: a trail byte left behind is classified anew.
@@ -64,15 +67,32 @@ TEST(ToIntOrZero, AcceptedFormsAndLimits) {
     const char* text;
     int32_t want;
   } cases[] = {
-      {"12", 12},          {"  12", 12},          {"+7", 7},
-      {"-7", -7},          {"", 0},               {"1a", 0},
-      {"12 ", 0},          {"-", 0},              {"$", 0},
-      {"0x", 0},           {"$10", 16},           {"x1f", 31},
-      {"X1F", 31},         {"0x10", 16},          {"0X10", 16},
-      {"-$10", -16},       {"$FFFFFFFF", -1},     {"$00000000FF", 255},
-      {"$100000000", 0},   {"2147483647", 2147483647},
-      {"2147483648", 0},   {"-2147483649", 0},    {"99999999999999999999", 0},
-      {"\t5", 0},          {"0", 0},              {"007", 7},
+      {"12", 12},
+      {"  12", 12},
+      {"+7", 7},
+      {"-7", -7},
+      {"", 0},
+      {"1a", 0},
+      {"12 ", 0},
+      {"-", 0},
+      {"$", 0},
+      {"0x", 0},
+      {"$10", 16},
+      {"x1f", 31},
+      {"X1F", 31},
+      {"0x10", 16},
+      {"0X10", 16},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"$00000000FF", 255},
+      {"$100000000", 0},
+      {"2147483647", 2147483647},
+      {"2147483648", 0},
+      {"-2147483649", 0},
+      {"99999999999999999999", 0},
+      {"\t5", 0},
+      {"0", 0},
+      {"007", 7},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ToIntOrZero(c.text), c.want) << "text=" << c.text;
@@ -103,7 +123,10 @@ TEST(Trim, BlanksAreBytesUpToSpace) {
   EXPECT_EQ(TrimLeft("  a "), "a ");
   EXPECT_EQ(TrimRight("  a "), "  a");
   // The ideographic space (0x81 0x40) is no blank.
-  EXPECT_EQ(Trim("\x81\x40" "a"), "\x81\x40" "a");
+  EXPECT_EQ(Trim("\x81\x40"
+                 "a"),
+            "\x81\x40"
+            "a");
 }
 
 }  // namespace
