@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/sql_comment_runs.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -81,8 +82,15 @@ void AlignAsFields(std::vector<TypMidSql>& pieces) {
         break;
       }
     }
-    if (inList && !UpperAt(text, stop, "SELECT ")) {
+    if (inList && !UpperAt(text, stop, "SELECT ") && !OnlyComments(text)) {
       const bool hasAs = stop < text.size();
+      if (!hasAs) {
+        // The line's width without its trailing comments, ending in a space as pieces do.
+        size_t end = text.size();
+        while (end > 0 && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+        const size_t core = TrimTrailingComments(text).size();
+        if (core < end) stop = core + 1;
+      }
       // The item holds the text until its list is aligned; no piece reads it meanwhile.
       items.push_back({std::move(pieces[p].Text), static_cast<int32_t>(p),
                        static_cast<int32_t>(stop + 2), hasAs});

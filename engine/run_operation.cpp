@@ -15,7 +15,9 @@ bool GetClipText(ClipboardPort& clipboard, bool keepUndo) {
   return true;
 }
 
-void SetClipText(ClipboardPort& clipboard, const SjisString& text) { clipboard.WriteText(text); }
+void SetClipText(ClipboardPort& clipboard, const SjisString& text) {
+  clipboard.WriteText(text);
+}
 
 void RunOperation(OperationCode code, OperationPorts& ports) {
   BusyCursorScope busy(ports.cursor);

@@ -14,7 +14,9 @@ SjisString TrimRight(std::string_view text) {
   return SjisString(text.substr(0, e));
 }
 
-SjisString Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+SjisString Trim(std::string_view text) {
+  return TrimLeft(TrimRight(text));
+}
 
 SjisString AsciiUpper(std::string_view text) {
   SjisString out(text);

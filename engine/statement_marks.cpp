@@ -1,6 +1,7 @@
 #include "engine/statement_marks.h"
 
 #include "engine/paren_marks.h"
+#include "engine/sql_comment_runs.h"
 #include "engine/sql_keywords.h"
 #include "engine/sql_words.h"
 #include "engine/text_helpers.h"
@@ -15,15 +16,22 @@ size_t LeadingBlanks(std::string_view text, size_t from = 0) {
   return i;
 }
 
+// Offset of the statement's first byte that is neither a blank nor in a comment.
+size_t HeadStart(std::string_view text) {
+  size_t i = LeadingBlanks(text);
+  while (const size_t length = PlaceholderAt(text, i)) i = LeadingBlanks(text, i + length);
+  return i;
+}
+
 bool StartsWithUpper(std::string_view text, std::string_view head) {
-  std::string_view rest = text.substr(LeadingBlanks(text));
+  std::string_view rest = text.substr(HeadStart(text));
   return rest.size() >= head.size() && AsciiUpper(rest.substr(0, head.size())) == head;
 }
 
 // Offset of the rest behind "<head> <name> ": the head word, the blanks, the table name read as
 // a word, and the blanks behind it.
 size_t RestOffset(std::string_view text, std::string_view head) {
-  size_t i = LeadingBlanks(text, LeadingBlanks(text) + head.size());
+  size_t i = LeadingBlanks(text, HeadStart(text) + head.size());
   i += WordLength(text, i);
   return LeadingBlanks(text, i);
 }

@@ -28,7 +28,9 @@ std::vector<SjisString> SplitLinesInto(std::string_view text) {
   return lines;
 }
 
-void SplitLines(std::string_view text) { TextLines = SplitLinesInto(text); }
+void SplitLines(std::string_view text) {
+  TextLines = SplitLinesInto(text);
+}
 
 SjisString LinesToText() {
   size_t total = 0;
