@@ -64,9 +64,14 @@ class Joiner {
     const char next = i + 1 < line.size() ? line[i + 1] : '\0';
     if (c == '-' && next == '-') {
       if (!lineHasText_) Put(kCommentBreakText);
-      comment_.assign(line.substr(i));
-      lastByte_ = line.back();
+      // The blanks that end the line are no part of the comment, so that the space the layout
+      // puts behind it is not taken into it when the output is laid out again.
+      size_t end = line.size();
+      while (end > i + 2 && IsBlank(static_cast<unsigned char>(line[end - 1]))) --end;
+      comment_.assign(line.substr(i, end - i));
+      lastByte_ = line[end - 1];
       EndComment(CommentKind::kLine);
+      if (end < line.size()) Put(" ");
       lineComment_ = true;
       return line.size();
     }

@@ -18,8 +18,9 @@ struct JoinedSql {
 // (none when that line begins with a space, so that the count of leading spaces stays the
 // input's). The last line that does not end in a space gets `blank` and one space more. A line
 // end inside a quoted run or a block comment stays, as CR LF. Outside those, TAB, VT and FF
-// become spaces. A line comment keeps its line end as kCommentBreakText behind it; one that
-// begins its line gets kCommentBreakText in front as well.
+// become spaces. A line comment (up to the last byte of its line that is not blank) keeps its
+// line end as kCommentBreakText behind it; one that begins its line gets kCommentBreakText in
+// front as well.
 JoinedSql JoinSqlLines(std::string_view text, std::string_view blank);
 
 }  // namespace qb

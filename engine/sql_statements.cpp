@@ -26,6 +26,7 @@ size_t PastTrailingLineComment(std::string_view text, size_t from) {
     if (length == 0) return from;
     if (IsLinePlaceholder(text, i)) {
       i += length;
+      while (i < text.size() && text[i] == ' ') ++i;
       if (i < text.size() && text[i] == kCommentBreak) i += kCommentBreakText.size();
       return i < text.size() ? i : text.size();
     }
