@@ -244,6 +244,16 @@ TEST_F(IndentSqlTest, BuildsTheKeywordTableOnFirstUse) {
   EXPECT_EQ(SqlKeywords.size(), static_cast<size_t>(kSqlKeywordCount));
 }
 
+TEST_F(IndentSqlTest, EachLineEndStyleEndsALine) {
+  Ini.PlusLastSpace = true;
+  const char* const want = "SELECT \r\n    a, \r\n    b \r\nFROM \r\n    t ";
+  for (std::string eol : {"\r\n", "\n", "\r"}) {
+    EXPECT_EQ(IndentSQL("SELECT a,b" + eol + "FROM t"), want) << "line end " << eol.size();
+    EXPECT_EQ(IndentSQL("SELECT a," + eol + "b" + eol + "FROM t" + eol),
+              IndentSQL("SELECT a,\r\nb\r\nFROM t\r\n"));
+  }
+}
+
 // The text as it reaches the cutting step, without the line joining.
 std::string Marked(const std::string& text) {
   return MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(text))));

@@ -73,8 +73,8 @@ TEST_F(PlusMinusSqlTest, PlusSqlEdgeCases) {
        "StrSQL = StrSQL + \"a \"\r\nStrSQL = StrSQL + \" \"\r\nStrSQL = StrSQL + \"b \"\r\n"},
       {"added space goes with the semicolon", "a;", false, true, true, 0,
        "StrSQL = StrSQL + \"a\"\r\n"},
-      {"LF only does not end a line", "a\nb", false, true, false, 0,
-       "StrSQL = StrSQL + \"ab\"\r\n"},
+      {"LF and CR end lines too", "a\nb\rc\n", false, true, false, 0,
+       "StrSQL = StrSQL + \"a\"\r\nStrSQL = StrSQL + \"b\"\r\nStrSQL = StrSQL + \"c\"\r\n"},
   };
   for (const auto& c : cases) {
     Ini.FirstLineNull = c.firstLineNull;
