@@ -185,6 +185,8 @@ const FormatCase kCases[] = {
     {"indent negative", "SELECT a, bb AS y FROM (SELECT     c FROM u)",
      "SELECT \r\na, \r\nbb    AS y \r\nFROM \r\n( SELECT \r\nc \r\nFROM \r\nu \r\n) ",
      With([](Settings& s) { s.indentCnt = -3; }), false},
+    {"indent negative at a negative level", "FROM t", "\r\nFROM \r\nt ",
+     With([](Settings& s) { s.indentCnt = -4; }), true},
     {"AS not aligned", kExample1,
      "SELECT \r\n    a AS x, \r\n    bb AS y \r\nFROM \r\n    t \r\nWHERE \r\n"
      "    a = 1 AND \r\n    b = 'x, y' \r\nORDER BY \r\n    a ",

@@ -344,7 +344,7 @@ inline std::string IndentSQL(const std::string& input) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& p = pieces[i];
     if (i > 0 && !p.BreakBefore && !pieces[i - 1].BreakAfter) p.IndentLevel = 0;
-    const int64_t n = int64_t{p.IndentLevel} * Ini.IndentCnt;
+    const int64_t n = Ini.IndentCnt > 0 ? int64_t{p.IndentLevel} * Ini.IndentCnt : 0;
     p.Text = std::string(n > 0 ? static_cast<size_t>(n) : 0, ' ') + p.Text;
     if (p.Text.empty() || p.Text.back() != ' ') p.Text += blank;
   }
