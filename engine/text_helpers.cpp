@@ -59,6 +59,17 @@ size_t MbPos(std::string_view sub, std::string_view text) {
   return pos == std::string_view::npos ? 0 : pos + 1;
 }
 
+size_t MbLastPos(std::string_view sub, std::string_view text) {
+  if (sub.empty() || text.empty()) return 0;
+  size_t last = std::string_view::npos;
+  for (size_t pos = FindOnBoundary(text, sub, 0); pos != std::string_view::npos;
+       pos = FindOnBoundary(text, sub,
+                            pos + (IsLeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1))) {
+    last = pos;
+  }
+  return last == std::string_view::npos ? 0 : last + 1;
+}
+
 SjisString ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement,
                       bool ignoreCase) {
   if (pattern.empty()) return SjisString(text);
@@ -112,10 +123,14 @@ bool TryToInt32(std::string_view text, int32_t& value) {
     for (; i < text.size(); ++i) {
       char c = text[i];
       int digit;
-      if (c >= '0' && c <= '9') digit = c - '0';
-      else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-      else return false;
+      if (c >= '0' && c <= '9')
+        digit = c - '0';
+      else if (c >= 'a' && c <= 'f')
+        digit = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        digit = c - 'A' + 10;
+      else
+        return false;
       if (significant > 0 || digit != 0) ++significant;
       if (significant > 8) return false;
       bits = (bits << 4) | static_cast<uint32_t>(digit);
@@ -133,7 +148,8 @@ bool TryToInt32(std::string_view text, int32_t& value) {
     if (magnitude > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1) return false;
   }
   int64_t v = negative ? -magnitude : magnitude;
-  if (v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min()) return false;
+  if (v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
+    return false;
   value = static_cast<int32_t>(v);
   return true;
 }
@@ -147,7 +163,8 @@ void PadToTabWidth(std::vector<SjisString>& strings, int32_t n) {
   if (n <= 0) return;
   size_t longest = 0;
   for (const auto& s : strings) longest = std::max(longest, s.size());
-  size_t width = ((static_cast<size_t>(n) + longest) / static_cast<size_t>(n)) * static_cast<size_t>(n);
+  size_t width =
+      ((static_cast<size_t>(n) + longest) / static_cast<size_t>(n)) * static_cast<size_t>(n);
   for (auto& s : strings) s.resize(width, ' ');
 }
 
