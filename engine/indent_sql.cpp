@@ -71,7 +71,8 @@ SjisString LayOutStatement(SjisString t) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
-    const int64_t spaces = int64_t{piece.IndentLevel} * Ini.IndentCnt;
+    // A count of 0 or less indents nothing, also where the level is negative.
+    const int64_t spaces = Ini.IndentCnt > 0 ? int64_t{piece.IndentLevel} * Ini.IndentCnt : 0;
     if (spaces > 0) {
       SjisString indented;
       indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());

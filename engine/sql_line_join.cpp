@@ -1,6 +1,7 @@
 #include "engine/sql_line_join.h"
 
 #include "engine/sql_comment_runs.h"
+#include "engine/text_lines.h"
 
 namespace qb {
 
@@ -128,16 +129,10 @@ JoinedSql JoinSqlLines(std::string_view text, std::string_view blank) {
   JoinedSql out;
   out.text.reserve(text.size() + 16);
   Joiner joiner(blank, out);
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    const size_t lineEnd = end == std::string_view::npos ? text.size() : end;
-    size_t next = lineEnd;
-    if (end != std::string_view::npos) {
-      next = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
-    joiner.Line(text.substr(start, lineEnd - start), next >= text.size());
-    start = next;
+  for (size_t start = 0; start < text.size();) {
+    const TextLine line = LineAt(text, start);
+    joiner.Line(line.bytes, line.next >= text.size());
+    start = line.next;
   }
   return out;
 }

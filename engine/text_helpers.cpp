@@ -59,6 +59,17 @@ size_t MbPos(std::string_view sub, std::string_view text) {
   return pos == std::string_view::npos ? 0 : pos + 1;
 }
 
+size_t MbLastPos(std::string_view sub, std::string_view text) {
+  if (sub.empty() || text.empty()) return 0;
+  size_t last = std::string_view::npos;
+  for (size_t pos = FindOnBoundary(text, sub, 0); pos != std::string_view::npos;
+       pos = FindOnBoundary(text, sub,
+                            pos + (IsLeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1))) {
+    last = pos;
+  }
+  return last == std::string_view::npos ? 0 : last + 1;
+}
+
 SjisString ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement,
                       bool ignoreCase) {
   if (pattern.empty()) return SjisString(text);

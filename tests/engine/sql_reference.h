@@ -16,7 +16,6 @@
 #include "engine/sql_statements.h"
 #include "engine/statement_marks.h"
 #include "engine/text_helpers.h"
-#include "engine/text_lines.h"
 #include "engine/u_types.h"
 #include "settings/typ_ini.h"
 
@@ -346,7 +345,7 @@ inline std::string LayOutStatement(std::string t) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& p = pieces[i];
     if (i > 0 && !p.BreakBefore && !pieces[i - 1].BreakAfter) p.IndentLevel = 0;
-    const int64_t n = int64_t{p.IndentLevel} * Ini.IndentCnt;
+    const int64_t n = Ini.IndentCnt > 0 ? int64_t{p.IndentLevel} * Ini.IndentCnt : 0;
     p.Text = std::string(n > 0 ? static_cast<size_t>(n) : 0, ' ') + p.Text;
     if (p.Text.empty() || p.Text.back() != ' ') p.Text += blank;
   }
@@ -450,6 +449,8 @@ inline std::string RandomSql(std::mt19937& rng, int tokens) {
       "\r\n",
       "\r\n    ",
       "\n",
+      "\r",
+      "\n  ",
       "\x83\x40",
       "\x83s",
       "\x95\x5c",
