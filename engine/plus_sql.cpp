@@ -1,5 +1,6 @@
 #include "engine/plus_sql.h"
 
+#include "engine/sql_code_comments.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
 
@@ -13,6 +14,7 @@ SjisString PlusSQL(std::string_view text) {
   const SjisString l = Trim(Ini.Last);
   const size_t indent = Ini.BeforePlusCnt > 0 ? static_cast<size_t>(Ini.BeforePlusCnt) : 0;
   SplitLines(text);
+  CarryCommentsInCode(TextLines);
 
   if (Ini.PlusLastSpace) {
     for (auto& line : TextLines) {

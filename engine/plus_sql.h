@@ -8,7 +8,8 @@
 namespace qb {
 
 // One statement per line: "H = H + K<line>K<L>", each with Ini.BeforePlusCnt leading spaces,
-// preceded by "H = KK<L>" when Ini.FirstLineNull is set. Line bytes are copied as they are.
+// preceded by "H = KK<L>" when Ini.FirstLineNull is set. Line bytes are copied as they are, but
+// for comments: a line comment is carried as a block comment (sql_code_comments.h).
 SjisString PlusSQL(std::string_view text);
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #include "engine/sql_line_join.h"
 
 #include "engine/sql_comment_runs.h"
+#include "engine/sql_runs.h"
 #include "engine/text_lines.h"
 
 namespace qb {
@@ -18,9 +19,9 @@ class Joiner {
     size_t i = 0;
     while (i < line.size()) i = Step(line, i);
     if (!last) {
-      if (inBlock_) {
+      if (state_.inBlock) {
         comment_.append("\r\n");
-      } else if (quote_ != 0) {
+      } else if (state_.quote != 0) {
         Put("\r\n");
       } else if (lineComment_) {
         Put(kCommentBreakText);
@@ -33,7 +34,7 @@ class Joiner {
       }
       return;
     }
-    if (inBlock_) EndComment(CommentKind::kBlock);  // runs to the last byte
+    if (state_.inBlock) EndComment(CommentKind::kBlock);  // runs to the last byte
     if (lastByte_ != ' ') {
       Put(blank_);
       Put(" ");
@@ -42,58 +43,50 @@ class Joiner {
 
  private:
   size_t Step(std::string_view line, size_t i) {
-    if (inBlock_) {
-      const size_t close = line.find("*/", i);
-      const size_t end = close == std::string_view::npos ? line.size() : close + 2;
-      comment_.append(line.substr(i, end - i));
-      lastByte_ = line[end - 1];
-      if (close != std::string_view::npos) {
-        EndComment(CommentKind::kBlock);
+    const SqlSpan span = NextSqlSpan(line, i, state_);
+    const std::string_view bytes = line.substr(i, span.end - i);
+    switch (span.kind) {
+      case SqlSpanKind::kBlockComment:
+        comment_.append(bytes);
+        lastByte_ = bytes.back();
+        if (!state_.inBlock) {
+          EndComment(CommentKind::kBlock);
+          lineHasText_ = true;
+        }
+        break;
+      case SqlSpanKind::kQuoted:
+        Put(bytes);
         lineHasText_ = true;
+        break;
+      case SqlSpanKind::kLineComment:
+        LineComment(bytes);
+        break;
+      case SqlSpanKind::kText: {
+        char c = bytes[0];
+        if (c == '\t' || c == '\v' || c == '\f') c = ' ';
+        if (!IsBlank(static_cast<unsigned char>(c))) lineHasText_ = true;
+        Put(std::string_view(&c, 1));
+        break;
       }
-      return end;
     }
-    if (quote_ != 0) {
-      const size_t close = line.find(quote_, i);
-      const size_t end = close == std::string_view::npos ? line.size() : close + 1;
-      Put(line.substr(i, end - i));
-      if (close != std::string_view::npos) quote_ = 0;
-      lineHasText_ = true;
-      return end;
-    }
-    char c = line[i];
-    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-    if (c == '-' && next == '-') {
-      if (!lineHasText_) Put(kCommentBreakText);
-      // The blanks that end the line are no part of the comment, so that the space the layout
-      // puts behind it is not taken into it when the output is laid out again.
-      size_t end = line.size();
-      while (end > i + 2 && IsBlank(static_cast<unsigned char>(line[end - 1]))) --end;
-      comment_.assign(line.substr(i, end - i));
-      lastByte_ = line[end - 1];
-      EndComment(CommentKind::kLine);
-      if (end < line.size()) Put(" ");
-      lineComment_ = true;
-      return line.size();
-    }
-    if (c == '/' && next == '*') {
-      inBlock_ = true;
-      comment_.assign("/*");
-      lastByte_ = '*';
-      return i + 2;
-    }
-    if (c == '\'' || c == '"') {
-      quote_ = c;
-    } else if (c == '\t' || c == '\v' || c == '\f') {
-      c = ' ';
-    }
-    if (!IsBlank(static_cast<unsigned char>(c))) lineHasText_ = true;
-    Put(std::string_view(&c, 1));
-    return i + 1;
+    return span.end;
+  }
+
+  void LineComment(std::string_view bytes) {
+    if (!lineHasText_) Put(kCommentBreakText);
+    // The blanks that end the line are no part of the comment, so that the space the layout
+    // puts behind it is not taken into it when the output is laid out again.
+    size_t end = bytes.size();
+    while (end > 2 && IsBlank(static_cast<unsigned char>(bytes[end - 1]))) --end;
+    comment_.assign(bytes.substr(0, end));
+    lastByte_ = bytes[end - 1];
+    EndComment(CommentKind::kLine);
+    if (end < bytes.size()) Put(" ");
+    lineComment_ = true;
   }
 
   void EndComment(CommentKind kind) {
-    inBlock_ = false;
+    state_.inBlock = false;
     // Appended without Put: lastByte_ stays the comment's own.
     const char keep = lastByte_;
     Put(CommentPlaceholder(kind, comment_.size()));
@@ -115,8 +108,7 @@ class Joiner {
   std::string_view blank_;
   JoinedSql& out_;
   SjisString comment_;  // the comment being read
-  char quote_ = 0;      // the open quoted run's quote
-  bool inBlock_ = false;
+  SqlRunState state_;
   bool pendingSpace_ = false;
   bool lineHasText_ = false;  // a byte other than blanks stands in front on this line
   bool lineComment_ = false;
