@@ -31,6 +31,31 @@ TEST_F(PlusMinusSqlTest, PlusSqlWorkedExample) {
             "    StrSQL = StrSQL + \" WHERE A = 1\"\r\n");
 }
 
+// The code joins its strings without line breaks: a line comment would swallow the rest.
+TEST_F(PlusMinusSqlTest, PlusSqlCarriesCommentsAsBlockComments) {
+  Ini.FirstLineNull = false;
+  Ini.BeforePlusCnt = 0;
+  const struct {
+    const char* in;
+    const char* want;
+  } cases[] = {
+      {"select a, -- the key\r\nb",
+       "StrSQL = StrSQL + \"select a, /* the key*/\"\r\n"
+       "StrSQL = StrSQL + \"b\"\r\n"},
+      {"a --x */ y", "StrSQL = StrSQL + \"a /*x * / y*/\"\r\n"},
+      {"'--' /* -- */ b", "StrSQL = StrSQL + \"'--' /* -- */ b\"\r\n"},
+      // A line end inside a block comment becomes a space; one inside a quoted run is lost.
+      {"a /* one\ntwo */ -- x\nb 'p\n--q'",
+       "StrSQL = StrSQL + \"a /* one \"\r\nStrSQL = StrSQL + \"two */ /* x*/\"\r\n"
+       "StrSQL = StrSQL + \"b 'p\"\r\nStrSQL = StrSQL + \"--q'\"\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlusSQL(c.in), c.want) << c.in;
+  // With PlusLastSpace the space goes behind the block comment, outside it.
+  Ini.PlusLastSpace = true;
+  EXPECT_EQ(PlusSQL("a -- x\nb"),
+            "StrSQL = StrSQL + \"a /* x*/ \"\r\nStrSQL = StrSQL + \"b \"\r\n");
+}
+
 TEST_F(PlusMinusSqlTest, PlusSqlSettingsAreTrimmedAndPlacedExactly) {
   Ini.Hensu = " s ";
   Ini.Dainyu = "\t:=";
