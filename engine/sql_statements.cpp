@@ -70,7 +70,6 @@ std::vector<std::string_view> SplitSqlStatements(std::string_view text) {
 }
 
 SjisString DropLastSemicolon(std::string_view text) {
-  // Quoted runs are not skipped: a ";" in an unclosed one at the end goes, as ever.
   size_t semicolon = std::string_view::npos;
   bool otherAfter = false;  // a byte other than blanks and comments behind it
   bool commentAfter = false;
@@ -78,6 +77,12 @@ SjisString DropLastSemicolon(std::string_view text) {
     if (const size_t length = PlaceholderAt(text, i); length > 0) {
       commentAfter = true;
       i += length;
+      continue;
+    }
+    if (IsQuote(text[i])) {
+      // A ";" inside a quoted run, even one left open at the end, is the string's own.
+      otherAfter = true;
+      i = RunEnd(text, i);
       continue;
     }
     const char c = text[i++];

@@ -16,7 +16,8 @@ namespace qb {
 std::vector<std::string_view> SplitSqlStatements(std::string_view text);
 
 // The text without its last ";" outside quoted runs and comments when only blanks and comments
-// follow it; the blanks behind it go too when nothing else does.
+// follow it; the blanks behind it go too when nothing else does. A quoted run left open at the
+// end keeps a ";" of its own.
 SjisString DropLastSemicolon(std::string_view text);
 
 }  // namespace qb

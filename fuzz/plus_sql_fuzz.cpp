@@ -7,6 +7,7 @@
 #include "engine/minus_sql.h"
 #include "engine/plus_sql.h"
 #include "engine/sjis.h"
+#include "engine/sql_code_comments.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
 
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::Ini.BeforePlusCnt = static_cast<int32_t>((options >> 5) & 7) - 2;
 
   std::vector<qb::SjisString> want = qb::SplitLinesInto(text);
+  qb::CarryCommentsInCode(want);  // line comments as block comments
   if (qb::Ini.PlusLastSpace) {
     for (auto& line : want) {
       if (line.empty() || line.back() != ' ') line.push_back(' ');
