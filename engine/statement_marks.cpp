@@ -36,6 +36,25 @@ size_t RestOffset(std::string_view text, std::string_view head) {
   return LeadingBlanks(text, i);
 }
 
+// Offset of the first " SELECT " that begins a character outside quoted runs (and so outside
+// comments), or npos.
+size_t SelectOutsideQuotes(std::string_view text) {
+  constexpr std::string_view kSelect = " SELECT ";
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\'' || c == '"') {
+      const size_t close = text.find(c, i + 1);
+      if (close == std::string_view::npos) break;
+      i = close + 1;
+    } else if (text.compare(i, kSelect.size(), kSelect) == 0) {
+      return i;
+    } else {
+      i += IsLeadByte(static_cast<unsigned char>(c)) ? 2 : 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 SjisString MarkInsertInto(SjisString text) {
@@ -56,9 +75,9 @@ SjisString MarkInsertInto(SjisString text) {
 
 SjisString MarkTransform(SjisString text) {
   if (!StartsWithUpper(text, "TRANSFORM")) return text;
-  size_t s = MbPos(" SELECT ", text);
-  if (s == 0) return text;
-  return text.insert(s - 1, SjisString(kMarkReturn) + " ");
+  const size_t s = SelectOutsideQuotes(text);
+  if (s == std::string_view::npos) return text;
+  return text.insert(s, SjisString(kMarkReturn) + " ");
 }
 
 SjisString MarkCreateTable(SjisString text) {

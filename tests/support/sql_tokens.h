@@ -24,7 +24,7 @@ struct SqlToken {
 enum class QuotedLineEnd {
   kLf,                 // LF, whatever it was
   kNothing,            // nothing: program code joins its strings without line breaks
-  kSpaceUnlessSpaced,  // a space, unless a space stands in front (code whose lines end in one)
+  kSpaceUnlessSpaced,  // a space, unless the line ends in one (code whose lines end in one)
 };
 
 struct SqlTokenOptions {
@@ -101,18 +101,21 @@ inline std::vector<SqlToken> SqlTokens(std::string_view s, SqlTokenOptions optio
           body.remove_suffix(1);
         }
       }
+      bool lineEmpty = false;  // no byte since the last line end
       for (size_t k = 0; k < body.size(); ++k) {
         const char b = body[k];
         if (b != '\r' && b != '\n') {
           token.text.push_back(b);
+          lineEmpty = false;
           continue;
         }
         if (b == '\r' && k + 1 < body.size() && body[k + 1] == '\n') ++k;
         if (options.quotedLineEnd == QuotedLineEnd::kLf) token.text.push_back('\n');
         if (options.quotedLineEnd == QuotedLineEnd::kSpaceUnlessSpaced &&
-            token.text.back() != ' ') {
+            (lineEmpty || token.text.back() != ' ')) {
           token.text.push_back(' ');
         }
+        lineEmpty = true;
       }
     } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
       end = s.find_first_of("\r\n", i);
