@@ -5,6 +5,7 @@
 
 #include "engine/align_as_fields.h"
 #include "engine/compute_levels.h"
+#include "engine/piece_scanner.h"
 #include "engine/sql_comment_runs.h"
 #include "engine/sql_keywords.h"
 #include "engine/sql_line_join.h"
@@ -59,10 +60,10 @@ void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
 }
 
 // Steps 5 to 13 on one statement of the joined text.
-SjisString LayOutStatement(SjisString t) {
+SjisString LayOutStatement(SjisString t, const KeywordMatcher& matcher) {
   if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
   t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t))));
-  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t));
+  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher);
   for (auto& piece : pieces) ReplaceMarkers(piece.Text);
   KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
@@ -107,6 +108,7 @@ SjisString IndentSQL(std::string_view text) {
   if (SqlKeywords.empty()) BuildSqlKeywords();
   const JoinedSql joined = JoinSqlLines(text, LineEndBlank());
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
+  const KeywordMatcher matcher(SqlKeywords, Ini.KyoseiKaigyo);
   SjisString out;
   for (size_t i = 0; i < statements.size(); ++i) {
     // Each statement on its own, levels from 0; only the last loses its final ";".
@@ -114,7 +116,7 @@ SjisString IndentSQL(std::string_view text) {
     SjisString statement =
         last && Ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
     if (i > 0) out.append("\r\n");
-    out.append(LayOutStatement(std::move(statement)));
+    out.append(LayOutStatement(std::move(statement), matcher));
   }
   return RestoreComments(out, joined.comments);
 }

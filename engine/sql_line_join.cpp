@@ -61,15 +61,31 @@ class Joiner {
       case SqlSpanKind::kLineComment:
         LineComment(bytes);
         break;
-      case SqlSpanKind::kText: {
-        char c = bytes[0];
-        if (c == '\t' || c == '\v' || c == '\f') c = ' ';
-        if (!IsBlank(static_cast<unsigned char>(c))) lineHasText_ = true;
-        Put(std::string_view(&c, 1));
+      case SqlSpanKind::kText:
+        Text(bytes);
         break;
-      }
     }
     return span.end;
+  }
+
+  // Text outside runs: TAB, VT and FF become spaces.
+  void Text(std::string_view bytes) {
+    if (bytes.find_first_of("\t\v\f") == std::string_view::npos) {
+      for (char c : bytes) {
+        if (!IsBlank(static_cast<unsigned char>(c))) {
+          lineHasText_ = true;
+          break;
+        }
+      }
+      Put(bytes);
+      return;
+    }
+    SjisString spaced(bytes);
+    for (char& c : spaced) {
+      if (c == '\t' || c == '\v' || c == '\f') c = ' ';
+      if (!IsBlank(static_cast<unsigned char>(c))) lineHasText_ = true;
+    }
+    Put(spaced);
   }
 
   void LineComment(std::string_view bytes) {

@@ -33,8 +33,8 @@ struct Cursor {
 
 class Cutter {
  public:
-  explicit Cutter(SjisString text)
-      : bytes_(std::move(text)), matcher_(SqlKeywords, Ini.KyoseiKaigyo) {
+  Cutter(SjisString text, const KeywordMatcher& matcher)
+      : bytes_(std::move(text)), matcher_(matcher) {
     FindGroups();
   }
 
@@ -247,15 +247,19 @@ class Cutter {
   }
 
   SjisString bytes_;
-  KeywordMatcher matcher_;
+  const KeywordMatcher& matcher_;
   std::vector<std::pair<size_t, size_t>> groups_;
   std::vector<Mark> marks_;  // pending markers, the nearest last
 };
 
 }  // namespace
 
+std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher) {
+  return Cutter(std::move(text), matcher).Run();
+}
+
 std::vector<TypMidSql> CutSqlPieces(SjisString text) {
-  return Cutter(std::move(text)).Run();
+  return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords, Ini.KyoseiKaigyo));
 }
 
 }  // namespace qb

@@ -30,7 +30,9 @@ SqlSpan NextSqlSpan(std::string_view line, size_t i, SqlRunState& state) {
     state.quote = c;
     return QuotedFrom(line, i + 1, state);
   }
-  return {i + 1, SqlSpanKind::kText};
+  // Text up to the next byte that may open a run.
+  const size_t stop = line.find_first_of("'\"-/", i + 1);
+  return {stop == std::string_view::npos ? line.size() : stop, SqlSpanKind::kText};
 }
 
 }  // namespace qb

@@ -18,7 +18,8 @@ struct SqlSpan {
   SqlSpanKind kind;
 };
 
-// What starts at line[i] in the given state: one byte of text, or as much of a quoted run or
+// What starts at line[i] in the given state: text up to a byte that may open a run, or as much
+// of a quoted run or
 // a comment as the line holds ("--" runs to the end of the line, "/*" to the next "*/", a quote
 // to the next equal byte). The state is updated for what follows.
 SqlSpan NextSqlSpan(std::string_view line, size_t i, SqlRunState& state);

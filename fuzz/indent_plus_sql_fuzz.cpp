@@ -11,6 +11,7 @@
 #include "engine/minus_sql.h"
 #include "engine/operation_code.h"
 #include "engine/operation_routines.h"
+#include "engine/sjis.h"
 #include "engine/sql_code_comments.h"
 #include "engine/text_lines.h"
 #include "fuzz/generated_sql.h"
@@ -38,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (qb::Ini.FirstLineNull) want.insert(want.begin(), qb::SjisString());
+  // Delimiters are only found where a character starts: a line that ends in half a character
+  // does not come back whole.
+  bool whole = true;
+  for (const auto& line : want) whole = whole && qb::StartsCharacter(line, line.size());
+  if (!whole) return 0;
   const std::vector<qb::SjisString> back = qb::SplitLinesInto(qb::MinusSQL(code));
   if (back != want) std::abort();
 
