@@ -60,9 +60,10 @@ void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
 }
 
 // Steps 5 to 13 on one statement of the joined text.
-SjisString LayOutStatement(SjisString t, const KeywordMatcher& matcher) {
+SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords,
+                           const KeywordMatcher& matcher) {
   if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
-  t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t))));
+  t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t, keyWords))));
   std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher);
   for (auto& piece : pieces) ReplaceMarkers(piece.Text);
   KeepLineCommentsOnTheirLine(pieces);
@@ -108,6 +109,7 @@ SjisString IndentSQL(std::string_view text) {
   if (SqlKeywords.empty()) BuildSqlKeywords();
   const JoinedSql joined = JoinSqlLines(text, LineEndBlank());
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
+  const KeyWordSet keyWords;
   const KeywordMatcher matcher(SqlKeywords, Ini.KyoseiKaigyo);
   SjisString out;
   for (size_t i = 0; i < statements.size(); ++i) {
@@ -116,7 +118,7 @@ SjisString IndentSQL(std::string_view text) {
     SjisString statement =
         last && Ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
     if (i > 0) out.append("\r\n");
-    out.append(LayOutStatement(std::move(statement), matcher));
+    out.append(LayOutStatement(std::move(statement), keyWords, matcher));
   }
   return RestoreComments(out, joined.comments);
 }

@@ -70,20 +70,18 @@ class Joiner {
 
   // Text outside runs: TAB, VT and FF become spaces.
   void Text(std::string_view bytes) {
-    if (bytes.find_first_of("\t\v\f") == std::string_view::npos) {
-      for (char c : bytes) {
-        if (!IsBlank(static_cast<unsigned char>(c))) {
-          lineHasText_ = true;
-          break;
-        }
-      }
+    bool spaces = false;  // a byte that becomes a space
+    for (char c : bytes) {
+      spaces = spaces || c == '\t' || c == '\v' || c == '\f';
+      lineHasText_ = lineHasText_ || !IsBlank(static_cast<unsigned char>(c));
+    }
+    if (!spaces) {
       Put(bytes);
       return;
     }
     SjisString spaced(bytes);
     for (char& c : spaced) {
       if (c == '\t' || c == '\v' || c == '\f') c = ' ';
-      if (!IsBlank(static_cast<unsigned char>(c))) lineHasText_ = true;
     }
     Put(spaced);
   }

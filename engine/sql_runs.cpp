@@ -4,6 +4,10 @@ namespace qb {
 
 namespace {
 
+bool MayOpenRun(char c) {
+  return c == '\'' || c == '"' || c == '-' || c == '/';
+}
+
 SqlSpan BlockFrom(std::string_view line, size_t from, SqlRunState& state) {
   const size_t close = line.find("*/", from);
   state.inBlock = close == std::string_view::npos;
@@ -31,8 +35,9 @@ SqlSpan NextSqlSpan(std::string_view line, size_t i, SqlRunState& state) {
     return QuotedFrom(line, i + 1, state);
   }
   // Text up to the next byte that may open a run.
-  const size_t stop = line.find_first_of("'\"-/", i + 1);
-  return {stop == std::string_view::npos ? line.size() : stop, SqlSpanKind::kText};
+  size_t stop = i + 1;
+  while (stop < line.size() && !MayOpenRun(line[stop])) ++stop;
+  return {stop, SqlSpanKind::kText};
 }
 
 }  // namespace qb

@@ -74,7 +74,7 @@ SjisString DropLastSemicolon(std::string_view text) {
   bool otherAfter = false;  // a byte other than blanks and comments behind it
   bool commentAfter = false;
   for (size_t i = 0; i < text.size();) {
-    if (const size_t length = PlaceholderAt(text, i); length > 0) {
+    if (const size_t length = text[i] == '\'' ? PlaceholderAt(text, i) : 0; length > 0) {
       commentAfter = true;
       i += length;
       continue;
