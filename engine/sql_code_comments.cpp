@@ -12,10 +12,14 @@ void CarryCommentsInCode(std::vector<SjisString>& lines) {
     while (i < line.size()) {
       const SqlSpan span = NextSqlSpan(line, i, state);
       if (span.kind == SqlSpanKind::kLineComment) {
-        const SjisString text =
-            ReplaceAll(std::string_view(line).substr(i + 2), "*/", "* /", false);
+        // The blanks that end the line stay behind the comment.
+        const std::string_view comment = std::string_view(line).substr(i + 2);
+        size_t end = comment.size();
+        while (end > 0 && IsBlank(static_cast<unsigned char>(comment[end - 1]))) --end;
+        const SjisString text = ReplaceAll(comment.substr(0, end), "*/", "* /", false);
+        const SjisString blanks(comment.substr(end));
         line.resize(i);
-        line.append("/*").append(text).append("*/");
+        line.append("/*").append(text).append("*/").append(blanks);
         break;
       }
       i = span.end;

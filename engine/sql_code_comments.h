@@ -9,8 +9,9 @@
 namespace qb {
 
 // In each line, a line comment "--text" becomes the block comment "/*text*/" ("*/" inside it
-// becomes "* /"); a line whose end lies inside a block comment and does not end in a space gets
-// one. Quoted runs and comments are followed from line to line.
+// becomes "* /"; the blanks that end the line stay behind it); a line whose end lies inside a block
+// comment and does not end in a space gets one. Quoted runs and comments are followed from line to
+// line.
 void CarryCommentsInCode(std::vector<SjisString>& lines);
 
 }  // namespace qb

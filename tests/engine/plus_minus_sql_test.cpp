@@ -52,6 +52,8 @@ TEST_F(PlusMinusSqlTest, PlusSqlCarriesCommentsAsBlockComments) {
   for (const auto& c : cases) EXPECT_EQ(PlusSQL(c.in), c.want) << c.in;
   // With PlusLastSpace the space goes behind the block comment, outside it.
   Ini.PlusLastSpace = true;
+  EXPECT_EQ(PlusSQL("a -- x  \nb"),
+            "StrSQL = StrSQL + \"a /* x*/  \"\r\nStrSQL = StrSQL + \"b \"\r\n");
   EXPECT_EQ(PlusSQL("a -- x\nb"),
             "StrSQL = StrSQL + \"a /* x*/ \"\r\nStrSQL = StrSQL + \"b \"\r\n");
 }
