@@ -248,6 +248,20 @@ TEST(FormatDateTime, EverySpecifier) {
   EXPECT_EQ(FormatDateTime("yyyy", {2024, 2, 29}, jp), std::optional<SjisString>("2024"));
 }
 
+// A megabyte of hours, each beside an am/pm specifier: every one must come out, and a formatter
+// that looked the whole format over again for each hour would take minutes here.
+TEST(FormatDateTime, LongFormatOfHours) {
+  JapaneseDateLocale jp;
+  std::string format, expected;
+  while (format.size() < (1u << 20)) {
+    format += "h am/pm ";
+    expected += "2 pm ";
+  }
+  EXPECT_EQ(FormatDateTime(format, {2024, 3, 5, 14, 7, 9, 45}, jp), std::optional(expected));
+  EXPECT_EQ(FormatDateTime(std::string(1u << 20, 'h') + " x", {2024, 3, 5, 14}, jp),
+            std::optional<SjisString>("14 x"));
+}
+
 TEST(FormatDateTime, ErasChangeOnTheirFirstDay) {
   JapaneseDateLocale jp;
   struct Case {
