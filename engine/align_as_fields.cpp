@@ -1,8 +1,10 @@
 #include "engine/align_as_fields.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -21,9 +23,9 @@ bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
 void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, bool align) {
   int64_t widest = 0;
   for (const auto& item : items) {
-    if (item.AsColumn < Ini.MaxKetasuAS && item.AsColumn > widest) widest = item.AsColumn;
+    if (item.AsColumn < MaxKetasuASInUse(Ini) && item.AsColumn > widest) widest = item.AsColumn;
   }
-  const int64_t step = Ini.IndentCnt > 0 ? Ini.IndentCnt : 1;
+  const int64_t step = std::max(IndentCntInUse(Ini), 1);
   const int64_t column = (widest / step + 2) * step;
   for (auto& item : items) {
     SjisString& text = pieces[static_cast<size_t>(item.PieceIndex)].Text;

@@ -4,6 +4,7 @@
 
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -19,7 +20,7 @@ constexpr std::string_view kSelectEnd = "End Select";
 }  // namespace
 
 SjisString CaseMaker(std::string_view text) {
-  const int32_t step = Ini.BeforePlusCnt;
+  const int32_t step = BeforePlusCntInUse(Ini);
   const size_t indent = step > 0 ? static_cast<size_t>(step) : 0;
   SplitLines(text);
 

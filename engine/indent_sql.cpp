@@ -11,6 +11,7 @@
 #include "engine/statement_marks.h"
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -90,7 +91,7 @@ SjisString IndentSQL(std::string_view text) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
-    const int64_t spaces = int64_t{piece.IndentLevel} * Ini.IndentCnt;
+    const int64_t spaces = int64_t{piece.IndentLevel} * IndentCntInUse(Ini);
     if (spaces > 0) {
       SjisString indented;
       indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());

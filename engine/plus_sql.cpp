@@ -1,6 +1,7 @@
 #include "engine/plus_sql.h"
 
 #include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -11,7 +12,8 @@ SjisString PlusSQL(std::string_view text) {
   const SjisString k = Trim(Ini.Kugiri);
   const SjisString r = Trim(Ini.Renketsu);
   const SjisString l = Trim(Ini.Last);
-  const size_t indent = Ini.BeforePlusCnt > 0 ? static_cast<size_t>(Ini.BeforePlusCnt) : 0;
+  const int32_t plusCnt = BeforePlusCntInUse(Ini);
+  const size_t indent = plusCnt > 0 ? static_cast<size_t>(plusCnt) : 0;
   SplitLines(text);
 
   if (Ini.PlusLastSpace) {

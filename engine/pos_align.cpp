@@ -4,6 +4,7 @@
 
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -28,7 +29,7 @@ bool AnyNotEmpty(const std::vector<SjisString>& column) {
 
 SjisString PosAlign(std::string_view text) {
   const std::string_view first = Ini.Pos, second = Ini.Pos2;
-  const int32_t tabWidth = Ini.BeforePlusCnt;
+  const int32_t tabWidth = BeforePlusCntInUse(Ini);
   SplitLines(text);
   if (TextLines.size() < 2) return SjisString(text);
 
