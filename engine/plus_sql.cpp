@@ -6,7 +6,7 @@
 
 namespace qb {
 
-SjisString PlusSQL(std::string_view text) {
+SjisString PlusSQL(std::string_view text, ResultBudget budget) {
   const SjisString h = Trim(Ini.Hensu);
   const SjisString d = Trim(Ini.Dainyu);
   const SjisString k = Trim(Ini.Kugiri);
@@ -33,6 +33,7 @@ SjisString PlusSQL(std::string_view text) {
   const SjisString tail = k + l + "\r\n";
   size_t total = Ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
   for (const auto& line : TextLines) total += head.size() + line.size() + tail.size();
+  budget.Grow(total);
   SjisString out;
   out.reserve(total);
   if (Ini.FirstLineNull) {

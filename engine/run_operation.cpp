@@ -15,12 +15,15 @@ bool GetClipText(ClipboardPort& clipboard, bool keepUndo) {
   return true;
 }
 
-void SetClipText(ClipboardPort& clipboard, const SjisString& text) { clipboard.WriteText(text); }
+void SetClipText(ClipboardPort& clipboard, const SjisString& text) {
+  clipboard.WriteText(text);
+}
 
-void RunOperation(OperationCode code, OperationPorts& ports) {
+void RunOperation(OperationCode code, OperationPorts& ports, size_t resultFloorBytes) {
   BusyCursorScope busy(ports.cursor);
   if (!GetClipText(ports.clipboard, true)) return;
-  SjisString result = RunRoutine(code, ClipData.ClipText);
+  SjisString result = RunRoutine(code, ClipData.ClipText,
+                                 ResultLimitFor(ClipData.ClipText.size(), resultFloorBytes));
   // The clipboard is written before ClipText changes: if the write fails, the state stays as the
   // read left it, like a routine that failed.
   SetClipText(ports.clipboard, result);
