@@ -70,12 +70,12 @@ SjisString PosAlign(std::string_view text, ResultBudget budget) {
   std::vector<Kept> kept(count);
   size_t total = 0;
   for (size_t i = 0; i < count; ++i) {
-    const bool c0 = !IsBlankText(c[i]);
-    const bool b0 = c0 || !IsBlankText(b[i]);
-    const bool a0 = b0 || !IsBlankText(a[i]);
-    kept[i] = {a0, b0, c0};
-    total += (a0 ? width(a[i], widthA) : 0) + (b0 ? width(b[i], widthB) : 0) +
-             (c0 ? c[i].size() : 0) + 2;
+    const bool keepC = !IsBlankText(c[i]);
+    const bool keepB = keepC || !IsBlankText(b[i]);
+    const bool keepA = keepB || !IsBlankText(a[i]);
+    kept[i] = {keepA, keepB, keepC};
+    total += (keepA ? width(a[i], widthA) : 0) + (keepB ? width(b[i], widthB) : 0) +
+             (keepC ? c[i].size() : 0) + 2;
   }
   budget.Grow(total);
 
