@@ -36,11 +36,14 @@ mkdir "$tmp/folder"
 rc=$?
 expect "standard input a folder" 1 "cannot read standard input"
 
-# A million nested parentheses (2 MB): the layout would take terabytes.
+# A million nested parentheses (2 MB): the layout would take terabytes. A sanitized build, many
+# times slower, takes a tenth of them, whose layout would still take 20 GB.
+depth=1000000
+[ "$limits" = 0 ] && depth=100000
 {
   printf 'SELECT '
-  head -c 1000000 /dev/zero | tr '\0' '('
-  head -c 1000000 /dev/zero | tr '\0' ')'
+  head -c "$depth" /dev/zero | tr '\0' '('
+  head -c "$depth" /dev/zero | tr '\0' ')'
 } >"$tmp/nested"
 (
   [ "$limits" = 1 ] && ulimit -v 2000000
