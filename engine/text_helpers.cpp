@@ -1,11 +1,29 @@
 #include "engine/text_helpers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace qb {
 
 namespace {
+
+// The first character boundary at or after pos, walking from the boundary `boundary` (<= pos).
+// Eight bytes without a high bit are eight characters, which most text is made of.
+size_t BoundaryAtOrAfter(std::string_view text, size_t boundary, size_t pos) {
+  while (boundary < pos) {
+    if (pos - boundary >= 8) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + boundary, 8);
+      if ((word & 0x8080808080808080u) == 0) {
+        boundary += 8;
+        continue;
+      }
+    }
+    boundary += IsLeadByte(static_cast<unsigned char>(text[boundary])) ? 2 : 1;
+  }
+  return boundary;
+}
 
 // Finds pattern in hay from offset `from`, where `from` is a character boundary and lead bytes are
 // classified from `from` on. Returns the 0-based offset or npos.
@@ -15,9 +33,7 @@ size_t FindOnBoundary(std::string_view hay, std::string_view pattern, size_t fro
   while (true) {
     pos = hay.find(pattern, pos);
     if (pos == std::string_view::npos) return pos;
-    while (boundary < pos) {
-      boundary += IsLeadByte(static_cast<unsigned char>(hay[boundary])) ? 2 : 1;
-    }
+    boundary = BoundaryAtOrAfter(hay, boundary, pos);
     if (boundary == pos) return pos;
     pos = boundary;  // the candidate began on a trail byte; the next boundary is past it
   }

@@ -5,8 +5,10 @@ namespace qb {
 std::vector<SjisString> TextLines;
 
 TextLine LineAt(std::string_view text, size_t start) {
-  const size_t end = text.find_first_of("\r\n", start);
-  if (end == std::string_view::npos) return {text.substr(start), text.size()};
+  // A plain loop: find_first_of with a set of two is several times slower on long texts.
+  size_t end = start;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  if (end == text.size()) return {text.substr(start), text.size()};
   const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
   return {text.substr(start, end - start), end + (crLf ? 2 : 1)};
 }
