@@ -11,7 +11,10 @@ bool GetClipText(ClipboardPort& clipboard, bool keepUndo) {
   ClipData.ClipText.clear();
   if (!clipboard.HasText()) return false;
   ClipData.ClipText = clipboard.ReadText();
-  if (keepUndo) ClipData.UndoText = ClipData.ClipText;
+  if (keepUndo) {
+    ClipData.UndoText = ClipData.ClipText;
+    ClipData.HasUndo = true;
+  }
   return true;
 }
 
@@ -32,6 +35,8 @@ void RunOperation(OperationCode code, OperationPorts& ports, size_t resultFloorB
 }
 
 void Undo1Click(ClipboardPort& clipboard) {
+  // Before any operation there is nothing to go back to, and the clipboard is the user's.
+  if (!ClipData.HasUndo) return;
   SetClipText(clipboard, ClipData.UndoText);
   std::swap(ClipData.ClipText, ClipData.UndoText);
 }
