@@ -14,6 +14,7 @@
 #include "engine/sql_words.h"
 #include "engine/statement_marks.h"
 #include "engine/text_helpers.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -60,8 +61,8 @@ void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
 }
 
 // Steps 5 to 13 on one statement of the joined text.
-SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords,
-                           const KeywordMatcher& matcher) {
+SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const KeywordMatcher& matcher,
+                           ResultBudget& budget) {
   if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
   t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t, keyWords))));
   std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher);
@@ -74,7 +75,12 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords,
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
     // A count of 0 or less indents nothing, also where the level is negative.
-    const int64_t spaces = Ini.IndentCnt > 0 ? int64_t{piece.IndentLevel} * Ini.IndentCnt : 0;
+    const int32_t step = IndentCntInUse(Ini);
+    const int64_t spaces = step > 0 ? int64_t{piece.IndentLevel} * step : 0;
+    // Deep nesting makes this the square of the input: counted before it is allocated.
+    const bool blankBehind = piece.Text.empty() ? spaces <= 0 : piece.Text.back() != ' ';
+    budget.Grow((spaces > 0 ? static_cast<size_t>(spaces) : 0) + piece.Text.size() +
+                (blankBehind ? blank.size() : 0));
     if (spaces > 0) {
       SjisString indented;
       indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());
@@ -84,7 +90,7 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords,
     // An empty text that got indentation ends in a space now.
     if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
-  if (Ini.AddSpaceAS) AlignAsFields(pieces);
+  if (Ini.AddSpaceAS) AlignAsFields(pieces, budget);
 
   size_t total = 0;
   for (const auto& piece : pieces) total += piece.Text.size() + 4;
@@ -94,6 +100,7 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords,
   for (size_t i = 0; i < pieces.size(); ++i) {
     const TypMidSql& piece = pieces[i];
     const bool before = piece.BreakBefore && (i == 0 || !previousEndsWithBreak);
+    budget.Grow((before ? 2 : 0) + (piece.BreakAfter ? 2 : 0));
     if (before) out.append("\r\n");
     out.append(piece.Text);
     if (piece.BreakAfter) out.append("\r\n");
@@ -105,7 +112,7 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords,
 
 }  // namespace
 
-SjisString IndentSQL(std::string_view text) {
+SjisString IndentSQL(std::string_view text, ResultBudget budget) {
   if (SqlKeywords.empty()) BuildSqlKeywords();
   const JoinedSql joined = JoinSqlLines(text, LineEndBlank());
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
@@ -117,8 +124,11 @@ SjisString IndentSQL(std::string_view text) {
     const bool last = i + 1 == statements.size();
     SjisString statement =
         last && Ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
-    if (i > 0) out.append("\r\n");
-    out.append(LayOutStatement(std::move(statement), keyWords, matcher));
+    if (i > 0) {
+      budget.Grow(2);
+      out.append("\r\n");
+    }
+    out.append(LayOutStatement(std::move(statement), keyWords, matcher, budget));
   }
   return RestoreComments(out, joined.comments);
 }

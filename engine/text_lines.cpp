@@ -5,7 +5,7 @@ namespace qb {
 std::vector<SjisString> TextLines;
 
 TextLine LineAt(std::string_view text, size_t start) {
-  // A plain loop: find_first_of searches the set once for every byte of the text.
+  // A plain loop: find_first_of with a set of two is several times slower on long texts.
   size_t end = start;
   while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
   if (end == text.size()) return {text.substr(start), text.size()};
