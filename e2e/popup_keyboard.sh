@@ -51,7 +51,7 @@ popup_round() {
       xdotool key "$key"
       qb_wait 2 "the popup to take $key a second time" qb_popup_closed || {
         qb_log "$how opening $i: the second press of $key was missed too"
-        # Then the pointer goes back, so that the next menu, opened at the pointer, is not clicked.
+        # The click goes beside the menu; the pointer then leaves, as the next menu opens under it.
         xdotool mousemove 300 300 click 1 mousemove $((QB_DESKTOP_W / 2)) $((QB_DESKTOP_H / 3))
         qb_wait 5 "the popup to close after a click" qb_popup_closed
       }
