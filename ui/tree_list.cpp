@@ -240,7 +240,11 @@ bool TTreeList::OnNotifyReflect(const NMHDR& header, LRESULT& result) {
       hit.pt = p;
       auto item = reinterpret_cast<HTREEITEM>(
           SendMessageW(hwnd_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-      if (item && (hit.flags & TVHT_ONITEM))
+      // The whole row counts, also its indent and the space right of the title: otherwise the
+      // menu's commands would act on the item selected before.
+      constexpr UINT kOnRow =
+          TVHT_ONITEM | TVHT_ONITEMINDENT | TVHT_ONITEMBUTTON | TVHT_ONITEMRIGHT;
+      if (item && (hit.flags & kOnRow))
         SendMessageW(hwnd_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
       POINT screen;
       GetCursorPos(&screen);
