@@ -155,11 +155,12 @@ bool TFrmPanel_Teikei::ShowItemDialog() {
 
 bool TFrmPanel_Teikei::Confirm(const SjisString& question) {
   return MessageBoxW(Owner(), SjisToWide(question).c_str(), L"Quillbox",
-                     MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+                     MB_OKCANCEL | MB_ICONQUESTION | MB_SETFOREGROUND) == IDOK;
 }
 
 void TFrmPanel_Teikei::ShowError(const SjisString& message) {
-  MessageBoxW(Owner(), SjisToWide(message).c_str(), L"Quillbox", MB_OK | MB_ICONERROR);
+  MessageBoxW(Owner(), SjisToWide(message).c_str(), L"Quillbox",
+              MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 void TFrmPanel_Teikei::OnCommand(int, int, HWND) {}

@@ -13,6 +13,19 @@ constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 // Posted at WM_INITDIALOG; it arrives after the dialog manager has shown the dialog.
 constexpr UINT kShownMessage = WM_APP + 0x51;
+// For a short while after it shows, the dialog takes the keyboard back from a window of another
+// program that activates late (under Wine, the window that had it before the dialog).
+constexpr UINT_PTR kKeyboardTimer = 0x5142;
+constexpr UINT kKeyboardCheckMs = 100;
+constexpr int kKeyboardChecks = 8;
+
+bool ForegroundIsOtherProgram(HWND dialog) {
+  HWND foreground = GetForegroundWindow();
+  if (foreground == dialog) return false;
+  DWORD process = 0;
+  if (foreground) GetWindowThreadProcessId(foreground, &process);
+  return !foreground || process != GetCurrentProcessId();
+}
 
 // An empty template: the controls are made in code, so that they are placed in pixels.
 struct EmptyDialogTemplate {
@@ -190,23 +203,36 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case kShownMessage:
       if (RunningUnderWine()) RefreshMessageTime(hwnd_);
       OnShown();
+      TakeKeyboard();
+      keyboardChecks_ = kKeyboardChecks;
+      SetTimer(hwnd_, kKeyboardTimer, kKeyboardCheckMs, nullptr);
       return TRUE;
-    default: {
-      INT_PTR result = 0;
-      if (!OnMessage(message, wParam, lParam, result)) return FALSE;
-      // Messages that return their result directly from a dialog procedure.
-      switch (message) {
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORDLG:
-          return result;
-        default:
-          SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
-          return TRUE;
-      }
-    }
+    case WM_TIMER:
+      if (wParam != kKeyboardTimer) break;
+      if (ForegroundIsOtherProgram(hwnd_)) TakeKeyboard();
+      if (--keyboardChecks_ <= 0) KillTimer(hwnd_, kKeyboardTimer);
+      return TRUE;
+    default:
+      break;
   }
+  INT_PTR result = 0;
+  if (!OnMessage(message, wParam, lParam, result)) return FALSE;
+  // Messages that return their result directly from a dialog procedure.
+  switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+      return result;
+    default:
+      SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+      return TRUE;
+  }
+}
+
+void ModalDialog::TakeKeyboard() {
+  if (RunningUnderWine()) RefreshMessageTime(hwnd_);
+  SetForegroundWindow(hwnd_);
 }
 
 }  // namespace qb
