@@ -601,6 +601,7 @@ scenario_settings_targets() {
   xdotool key End Return
   if qb_wait 10 "the item dialog" sw_box_open '定型文登録' && qb_expect_dialog_keyboard '定型文登録'; then
     sw_window_shot targets-item-dialog '定型文登録'
+    sw_window_shot targets-tree-unfocused 'Quillbox Setting'
     xdotool key Tab Tab space
     qb_wait 10 "the item dialog to close" sw_box_closed '定型文登録'
     sw_back_in_window
@@ -610,6 +611,12 @@ scenario_settings_targets() {
   xdotool key ctrl+alt+k
   xdotool key Tab space
   sw_window_shot targets-hot-key-applied 'Quillbox Setting'
+  # Row 0 still shows as selected while the box has the focus (a blank spot of the full row).
+  local shade
+  shade=$(convert "$QB_ARTIFACTS/targets-hot-key-applied.png" -crop 1x1+180+351 +repage \
+    -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null)
+  [ "${shade:-255}" -lt 230 ] && qb_pass "the selected hot-key row shows without the focus" ||
+    qb_fail "targets: the selected hot-key row is not visible without the focus ($shade)"
   xdotool key space  # Apply once more: the box still holds the key
   sw_ok
   local expected actual
@@ -640,14 +647,15 @@ scenario_settings_targets() {
     sw_inside_screen 'Quillbox Setting' && qb_pass "the settings window fits the screen at 192 DPI" ||
       qb_fail "targets: the settings window leaves the screen at 192 DPI"
     sw_window_shot targets-settings-192 'Quillbox Setting'
-    sw_tab 1
-    xdotool key Tab Home Return
+    xdotool key ctrl+Tab Tab Home Return
     if qb_wait 10 "the item dialog" sw_box_open '定型文登録'; then
       sw_inside_screen '定型文登録' && qb_pass "the item dialog fits the screen at 192 DPI" ||
         qb_fail "targets: the item dialog leaves the screen at 192 DPI"
       sw_window_shot targets-item-dialog-192 '定型文登録'
       xdotool key Escape
       qb_wait 10 "the item dialog to close" sw_box_closed '定型文登録'
+    else
+      qb_fail "targets: no item dialog at 192 DPI"
     fi
     xdotool key Escape
     qb_wait 10 "the settings window to close" sw_window_closed
