@@ -77,6 +77,18 @@ sw_window_closed() { ! sw_window_open; }
 sw_box_open() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 sw_box_closed() { ! sw_box_open "$1"; }
 
+# sw_expect_fixed EXPECTED PASS FAIL: section Fixed of the file is EXPECTED (lines).
+sw_expect_fixed() {
+  local actual
+  actual=$(sw_ini_section Fixed)
+  if [ "$actual" = "$1" ]; then
+    qb_pass "$2"
+  else
+    qb_fail "$3"
+    diff <(printf '%s\n' "$1") <(printf '%s\n' "$actual") | head -20
+  fi
+}
+
 # sw_never SECONDS COMMAND...: true when the command stays false for the whole time.
 sw_never() {
   local deadline=$((SECONDS + $1))
@@ -464,17 +476,11 @@ scenario_settings_phrases() {
   sw_answer_box separator-refused Return || qb_fail "phrases: the separator was not refused"
   sw_window_shot phrases-edited 'Quillbox Setting'
   sw_ok
-  local expected actual
+  local expected
   expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'Count=7'
     sw_fixed_lines 'C|c|0|0' 'N1|x$RETURN$y|0|0' 'N2|z|0|1' 'N3|w|1|0' 'A2|L1$RETURN$L2|0|0' \
       'B|b|0|1' 'B1|b1|1|0')
-  actual=$(sw_ini_section Fixed)
-  if [ "$actual" = "$expected" ]; then
-    qb_pass "the edited tree is saved"
-  else
-    qb_fail "phrases: the saved tree differs"
-    diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual") | head -20
-  fi
+  sw_expect_fixed "$expected" "the edited tree is saved" "phrases: the saved tree differs"
   qb_clip_set before
   if sw_retry 10 "the phrase popup" "xdotool key ctrl+alt+p" sw_popup_visible; then
     xdotool key Down Down Down Right Return  # C, N1, N2 > N3
@@ -619,16 +625,11 @@ scenario_settings_targets() {
     qb_fail "targets: the selected hot-key row is not visible without the focus ($shade)"
   xdotool key space  # Apply once more: the box still holds the key
   sw_ok
-  local expected actual
+  local expected
   expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'Count=2'
     sw_fixed_lines 'A|a|0|0' "$cafe|$sushi|0|0")
-  actual=$(sw_ini_section Fixed)
-  if [ "$actual" = "$expected" ]; then
-    qb_pass "the separator went and the marked characters stayed"
-  else
-    qb_fail "targets: the saved tree differs"
-    diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual") | head -20
-  fi
+  sw_expect_fixed "$expected" "the separator went and the marked characters stayed" \
+    "targets: the saved tree differs"
   qb_wait 5 "the key in the file" qb_ini_has 'RightClick=Ctrl+Alt+K' &&
     qb_pass "Apply twice keeps the key" || qb_fail "targets: Apply twice lost the key"
   SW_OP_KEY=ctrl+alt+k

@@ -19,14 +19,12 @@ constexpr UINT_PTR kKeyboardTimer = 0x5142;
 constexpr UINT kKeyboardCheckMs = 100;
 constexpr int kKeyboardChecks = 8;
 
-bool ForegroundIsOtherProgram(HWND dialog) {
+// While a modal dialog is up no other window of the program can rightly be active, and the
+// first moments after it shows are too early for the user to have switched to another program.
+bool DialogLostKeyboard(HWND dialog) {
   HWND foreground = GetForegroundWindow();
-  if (foreground == dialog) return false;
-  DWORD process = 0;
-  if (foreground) GetWindowThreadProcessId(foreground, &process);
-  return !foreground || process != GetCurrentProcessId();
+  return foreground != dialog && !IsChild(dialog, foreground);
 }
-
 // An empty template: the controls are made in code, so that they are placed in pixels.
 struct EmptyDialogTemplate {
   DLGTEMPLATE header;
@@ -209,7 +207,7 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_TIMER:
       if (wParam != kKeyboardTimer) break;
-      if (ForegroundIsOtherProgram(hwnd_)) TakeKeyboard();
+      if (DialogLostKeyboard(hwnd_)) TakeKeyboard();
       if (--keyboardChecks_ <= 0) KillTimer(hwnd_, kKeyboardTimer);
       return TRUE;
     default:
