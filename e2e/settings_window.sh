@@ -426,10 +426,13 @@ sw_item_dialog() {
 }
 # After a dialog: the settings window has the keyboard again (keys sent earlier can be lost, or
 # lose their Ctrl and Alt, while Wine activates the window).
+# A message box that the dialog's OK raised (a refusal) has the keyboard in its place, and must
+# keep it.
 sw_back_in_window() {
-  qb_wait 5 "the keyboard back in the settings window" sw_has_focus '^Quillbox Setting$' ||
+  qb_wait 5 "the keyboard back in the settings window" sw_window_or_box_focused ||
     sw_focus '^Quillbox Setting$'
 }
+sw_window_or_box_focused() { sw_has_focus '^Quillbox Setting$' || sw_has_focus '^Quillbox$'; }
 # A message box: waits for it, keeps a screenshot and answers with a key.
 sw_answer_box() {
   qb_wait 10 "the message box ($1)" sw_box_open Quillbox || return 1
