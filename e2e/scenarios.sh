@@ -401,7 +401,7 @@ scenario_hostile() {
   qb_clip_set_file "$QB_E2E/input"
   if qb_wait 30 "2 MB on the clipboard" qb_clip_matches "$QB_E2E/input" &&
       qb_open_popup hotkey && qb_choose i &&
-      qb_wait 60 "the error box" qb_dialog_ready Quillbox; then
+      qb_wait 60 "the error box" qb_dialog_open Quillbox && qb_expect_dialog_keyboard Quillbox; then
     qb_shot error-result-too-large
     xdotool key Return
     qb_wait 10 "the error box to close" qb_dialog_closed Quillbox
