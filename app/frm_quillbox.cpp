@@ -9,9 +9,11 @@
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
 #include "engine/sql_keywords.h"
+#include "settings/ini_clipboard_form.h"
 #include "settings/settings_file.h"
 #include "settings/typ_fixed.h"
 #include "settings/typ_ini.h"
+#include "settings/unicode_escape.h"
 #include "ui/frm_about_box.h"
 #include "ui/frm_replace.h"
 #include "ui/res/resource_ids.h"
@@ -310,7 +312,12 @@ void TFrmQuillbox::RunCommand(UINT commandId) {
 }
 
 void TFrmQuillbox::RunOperationCode(OperationCode code) {
-  OperationPorts ports{*clipboard_, cursor_, [this] { SaveAndReloadSettings(); }};
+  IniClipboardForm clipboardForm(
+      Ini, [this](std::string_view text) { return clipboard_->FromWide(SjisToWide(text)); });
+  OperationPorts ports{*clipboard_, cursor_, [&] {
+                         clipboardForm.Restore();
+                         SaveAndReloadSettings();
+                       }};
   RunOperation(code, ports);
 }
 
@@ -418,7 +425,9 @@ void TFrmQuillbox::ActivateMainWindow() {
 
 void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
   ExpandPorts ports{*clipboard_, *prompt_, *this, services_.clock, services_.locale};
-  PhraseExpansion expansion = ExpandPhrase(hint, ports);
+  // The phrase in the clipboard's form: its prompts and the clipboard text keep every character.
+  PhraseExpansion expansion =
+      ExpandPhrase(HoldsUnicodeMark(hint) ? clipboard_->FromWide(SjisToWide(hint)) : hint, ports);
   if (expansion.text.empty()) return;
   SetClipText(*clipboard_, expansion.text);
   if (!Ini.DirectOutput) return;

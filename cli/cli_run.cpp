@@ -15,6 +15,7 @@
 #include "engine/sql_keywords.h"
 #include "engine/text_helpers.h"
 #include "engine/unicode_text.h"
+#include "settings/ini_clipboard_form.h"
 #include "settings/ini_fields.h"
 #include "settings/typ_ini.h"
 
@@ -49,6 +50,8 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   SjisString clip = text.In(input, "standard input");
   Ini = TypIni();
   if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
+  // Characters that cp932 lacks: marks in the file, the text's own form in the operation.
+  IniClipboardForm textForm(Ini, [&](std::string_view s) { return text.FromSettings(s); });
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
   ClipData = TypData();
   MemoryClipboard clipboard(std::move(clip));

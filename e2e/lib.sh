@@ -363,3 +363,12 @@ qb_clear_notepad() {
   qb_focus_notepad
   xdotool key ctrl+a Delete
 }
+
+# A dialog the program opened has the keyboard by itself before anything is typed into it: a
+# failure of the program otherwise. The run then goes on as a user would (qb_dialog_ready).
+qb_expect_dialog_keyboard() {
+  qb_wait 3 "\"$1\" to have the keyboard" qb_dialog_focused "$1" && return 0
+  qb_focus_report
+  qb_fail "\"$1\" came up without the keyboard"
+  qb_dialog_ready "$1"
+}

@@ -135,7 +135,7 @@ longer = 2 ' 二
 # default, so OK is pressed with the space bar after tabbing to it).
 qb_replace_dialog() {
   qb_open_popup "$1" && qb_choose r || return 1
-  qb_wait 10 "the Replace dialog" qb_dialog_ready 置換 || { qb_focus_report; return 1; }
+  qb_wait 10 "the Replace dialog" qb_dialog_open 置換 && qb_expect_dialog_keyboard 置換 || { qb_focus_report; return 1; }
 }
 
 # Replace: OK runs it and stores the strings; Cancel changes nothing; a restart shows them again.
@@ -246,7 +246,7 @@ scenario_phrases() {
   qb_clear_notepad
   qb_focus_notepad
   qb_open_popup phrase && qb_choose n
-  if qb_wait 10 "the prompt" qb_dialog_ready パラメータ入力; then
+  if qb_wait 10 "the prompt" qb_dialog_open パラメータ入力 && qb_expect_dialog_keyboard パラメータ入力; then
     qb_shot prompt
     xdotool key Return
     printf "山田 = '山田'" >"$QB_E2E/expected"
@@ -267,7 +267,7 @@ scenario_phrases() {
   qb_wait 5 "the clipboard" qb_clip_is 'before the cancel'
   qb_focus_notepad
   qb_open_popup phrase && qb_choose n
-  if qb_wait 10 "the prompt" qb_dialog_ready パラメータ入力; then
+  if qb_wait 10 "the prompt" qb_dialog_open パラメータ入力 && qb_expect_dialog_keyboard パラメータ入力; then
     xdotool key Escape
     qb_wait 10 "the prompt to close" qb_dialog_closed パラメータ入力
     # A phrase chosen afterwards lands alone: nothing from the cancelled one came before it.
@@ -293,7 +293,7 @@ scenario_phrases() {
   qb_clear_notepad
   qb_focus_notepad
   qb_open_popup phrase && qb_choose n
-  if qb_wait 10 "the prompt" qb_dialog_ready パラメータ入力; then
+  if qb_wait 10 "the prompt" qb_dialog_open パラメータ入力 && qb_expect_dialog_keyboard パラメータ入力; then
     xdotool type Suzuki
     xdotool key Return
     printf "Suzuki = 'Suzuki'" >"$QB_E2E/expected"
@@ -358,7 +358,7 @@ scenario_hostile() {
   local holder=$!
   QB_PIDS+=($holder)
   if qb_wait 15 "the holder" test -f "$QB_APP_DIR/held" && qb_open_popup hotkey && qb_choose d &&
-      qb_wait 15 "the error box" qb_dialog_ready Quillbox; then
+      qb_wait 15 "the error box" qb_dialog_open Quillbox && qb_expect_dialog_keyboard Quillbox; then
     qb_shot error-clipboard-held
     xdotool key Return
     qb_wait 10 "the error box to close" qb_dialog_closed Quillbox
@@ -401,7 +401,7 @@ scenario_hostile() {
   qb_clip_set_file "$QB_E2E/input"
   if qb_wait 30 "2 MB on the clipboard" qb_clip_matches "$QB_E2E/input" &&
       qb_open_popup hotkey && qb_choose i &&
-      qb_wait 60 "the error box" qb_dialog_ready Quillbox; then
+      qb_wait 60 "the error box" qb_dialog_open Quillbox && qb_expect_dialog_keyboard Quillbox; then
     qb_shot error-result-too-large
     xdotool key Return
     qb_wait 10 "the error box to close" qb_dialog_closed Quillbox
@@ -422,7 +422,7 @@ scenario_hostile() {
     qb_log "skipped: this user cannot make a file read-only for itself (root without chattr)"
   elif qb_replace_dialog hotkey; then
     xdotool key Tab Tab Tab space
-    if qb_wait 15 "the error box" qb_dialog_ready Quillbox; then
+    if qb_wait 15 "the error box" qb_dialog_open Quillbox && qb_expect_dialog_keyboard Quillbox; then
       qb_shot error-read-only-settings
       xdotool key Return
       qb_wait 10 "the error box to close" qb_dialog_closed Quillbox
@@ -451,7 +451,7 @@ scenario_about() {
   w=$(xdotool search --onlyvisible --name '^Quillbox Setting$' | head -n1)
   if [ -n "$w" ]; then
     xdotool mousemove --window "$w" 150 200 click 1 key F10 Down Down Return
-    if qb_wait 10 "the About box" qb_dialog_ready バージョン情報; then
+    if qb_wait 10 "the About box" qb_dialog_open バージョン情報 && qb_expect_dialog_keyboard バージョン情報; then
       qb_shot about-box
       xdotool key Return
       qb_wait 10 "the About box to close" qb_dialog_closed バージョン情報 &&

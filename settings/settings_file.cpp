@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/quillbox_error.h"
@@ -20,6 +21,8 @@ constexpr std::array<std::string_view, 5> kOwnSections = {"SQL", "Fixed", "Repla
                                                           "Other"};
 constexpr int kFixedSection = 1;
 constexpr int kForeign = -1;
+// A Count up to this is taken exactly; a larger one only as far as the items present reach.
+constexpr int32_t kMaxExactCount = 65535;
 
 int OwnSectionIndex(std::string_view name) {
   for (size_t i = 0; i < kOwnSections.size(); ++i) {
@@ -68,14 +71,17 @@ std::vector<TypFixed> BuildItems(int32_t count, std::vector<ItemValue>& values) 
   for (size_t i = 0; i < values.size(); ++i) {
     if (i == 0 || values[i].number != values[i - 1].number) ++present;
   }
+  int32_t highest = values.empty() ? 0 : values.back().number;
+  int32_t length = count <= kMaxExactCount ? count : highest;
+  // Beyond the exact range, empty stand-ins for absent items never outnumber the items present.
+  size_t budget = length <= kMaxExactCount ? SIZE_MAX : present;
   std::vector<TypFixed> items;
-  items.reserve(present);
-  size_t budget = present;  // empty stand-ins for absent items, never more than items present
+  items.reserve(length <= kMaxExactCount ? static_cast<size_t>(length) : present);
   auto fillGap = [&](int64_t from, int64_t to) {  // absent numbers from..to inclusive
-    int64_t length = to - from + 1;
-    if (length <= 0 || static_cast<uint64_t>(length) > budget) return;
-    budget -= static_cast<size_t>(length);
-    items.resize(items.size() + static_cast<size_t>(length));
+    int64_t run = to - from + 1;
+    if (run <= 0 || static_cast<uint64_t>(run) > budget) return;
+    budget -= static_cast<size_t>(run);
+    items.resize(items.size() + static_cast<size_t>(run));
   };
   int64_t next = 1;
   for (size_t i = 0; i < values.size();) {
@@ -97,7 +103,7 @@ std::vector<TypFixed> BuildItems(int32_t count, std::vector<ItemValue>& values) 
     items.push_back(std::move(item));
     next = static_cast<int64_t>(number) + 1;
   }
-  fillGap(next, count);
+  fillGap(next, length);
   return items;
 }
 
@@ -140,10 +146,11 @@ FilePath SettingsFilePath(const FilePath& exePath) {
 // Reading rules beyond the plain format:
 // - A section that appears more than once is read as one section, and of a key that appears more
 //   than once in it the first occurrence wins.
-// - Count below 0 reads as 0; keys of items above Count are ignored. Items absent from the file
-//   become empty items, but only as long as there are no more of them than items present: a run
-//   of absent numbers that would go beyond that (a Count of 2000000000, an item numbered far
-//   ahead) is left out and the items present close up.
+// - Count below 0 reads as 0; keys of items above Count are ignored. Up to 65,535 the list has
+//   exactly Count items, absent ones empty. Above that it runs to the highest item number present;
+//   when that too is beyond 65,535, absent items become empty ones only as long as they do not
+//   outnumber the items present: a run of absent numbers beyond that (a Count of 2000000000 with
+//   an item numbered far ahead) is left out and the items present close up.
 // - The list is repaired as the phrase editor reads it: levels and child flags follow the tree.
 SettingsContent ParseSettings(std::string_view fileBytes) {
   SettingsContent content;

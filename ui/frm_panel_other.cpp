@@ -7,6 +7,7 @@
 #include "settings/hot_key_control.h"
 #include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
+#include "ui/win/unfocused_selection.h"
 #include "ui/win/wide_text.h"
 
 namespace qb {
@@ -186,6 +187,26 @@ void TFrmPanel_Other::LsvHotKeysDragDrop(POINT client) {
   SetFocus(LsvHotKeys);
 }
 
+// The selected row stays visible while the hot-key box has the focus: that is the row Apply sets.
+LRESULT TFrmPanel_Other::CustomDrawHotKeys(NMLVCUSTOMDRAW& draw) {
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+      auto row = static_cast<int>(draw.nmcd.dwItemSpec);
+      bool selected = SendMessageW(LsvHotKeys, LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0;
+      if (!selected || GetFocus() == LsvHotKeys) return CDRF_DODEFAULT;
+      draw.nmcd.uItemState &= ~CDIS_SELECTED;
+      draw.clrTextBk = UnfocusedSelectionBackColor();
+      draw.clrText = UnfocusedSelectionTextColor();
+      return CDRF_NEWFONT;
+    }
+  }
+  return CDRF_DODEFAULT;
+}
+
 void TFrmPanel_Other::OnCommand(int id, int code, HWND control) {
   if (id == kApplyId && code == BN_CLICKED) CmdApplyClick();
   if (id == kBeforePlusCntId && code == EN_SETFOCUS) CloseInputMethod(control);
@@ -202,6 +223,9 @@ bool TFrmPanel_Other::OnNotify(const NMHDR& header, LRESULT& result) {
       LsvHotKeysSelectItem(SelectedRow());
       break;
     }
+    case NM_CUSTOMDRAW:
+      result = CustomDrawHotKeys(*reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header)));
+      return true;
     case LVN_KEYDOWN:
       LsvHotKeysKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
       break;

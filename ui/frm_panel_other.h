@@ -2,6 +2,10 @@
 // and the two global hot keys.
 #pragma once
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "settings/hot_key_list.h"
 #include "settings/settings_panel_data.h"
 #include "ui/form.h"
@@ -37,6 +41,7 @@ class TFrmPanel_Other : public TForm {
   // Rows, the entry control and Apply as the list model has them.
   void ShowModel();
   void SizeColumns();
+  LRESULT CustomDrawHotKeys(NMLVCUSTOMDRAW& draw);
 
   HotKeyList hotKeyList_;
   bool dragging_ = false;

@@ -7,6 +7,7 @@
 #include "settings/typ_ini.h"
 #include "ui/frm_fixed.h"
 #include "ui/win/control_text.h"
+#include "ui/win/error_box.h"
 #include "ui/win/wide_text.h"
 
 namespace qb {
@@ -154,12 +155,12 @@ bool TFrmPanel_Teikei::ShowItemDialog() {
 }
 
 bool TFrmPanel_Teikei::Confirm(const SjisString& question) {
-  return MessageBoxW(Owner(), SjisToWide(question).c_str(), L"Quillbox",
-                     MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+  return MessageBoxWithKeyboard(Owner(), SjisToWide(question), MB_OKCANCEL | MB_ICONQUESTION) ==
+         IDOK;
 }
 
 void TFrmPanel_Teikei::ShowError(const SjisString& message) {
-  MessageBoxW(Owner(), SjisToWide(message).c_str(), L"Quillbox", MB_OK | MB_ICONERROR);
+  MessageBoxWithKeyboard(Owner(), SjisToWide(message), MB_OK | MB_ICONERROR);
 }
 
 void TFrmPanel_Teikei::OnCommand(int, int, HWND) {}

@@ -6,6 +6,7 @@
 
 #include "ui/win/control_text.h"
 #include "ui/win/dpi.h"
+#include "ui_models/fit_to_work_area.h"
 
 namespace qb {
 
@@ -20,6 +21,17 @@ enum : int { kTabId = 200, kOkId, kHelpId };
 constexpr int kClientWidth96 = 327;
 constexpr int kClientHeight96 = 442;
 constexpr int kPageWidth96 = 311, kPageHeight96 = 413;
+
+ScreenRect ToScreenRect(const RECT& r) {
+  return ScreenRect{r.left, r.top, r.right, r.bottom};
+}
+
+ScreenRect WorkAreaOf(HMONITOR monitor) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(monitor, &info);
+  return ToScreenRect(info.rcWork);
+}
 
 }  // namespace
 
@@ -44,7 +56,8 @@ void SettingsWindow::CreateWindowControls() {
       sizeof icc, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES | ICC_HOTKEY_CLASS};
   InitCommonControlsEx(&icc);
   HWND h = host_.Handle();
-  layout_ = ControlLayout(DpiOf(h));
+  monitorDpi_ = DpiOf(h);
+  layout_ = ControlLayout(LayoutDpi(monitorDpi_, MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST)));
   layout_.AddFont(FormFont());
   // The page panel goes first, so that it lies above the tab control it stands in.
   FplSelect.Create(h, layout_.Scale(RECT{8, 24, 8 + 305, 24 + 381}));
@@ -148,13 +161,40 @@ SIZE SettingsWindow::OuterSize() const {
   return OuterSizeForClient(SIZE{layout_.Scale(kClientWidth96), layout_.Scale(kClientHeight96)},
                             static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE)),
                             static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE)),
-                            GetMenu(h) != nullptr, layout_.Dpi());
+                            GetMenu(h) != nullptr, monitorDpi_);
+}
+
+int SettingsWindow::LayoutDpi(int monitorDpi, HMONITOR monitor) const {
+  HWND h = host_.Handle();
+  SIZE frame = OuterSizeForClient(SIZE{0, 0}, static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE)),
+                                  static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE)),
+                                  GetMenu(h) != nullptr, monitorDpi);
+  return LayoutDpiToFit(monitorDpi, kClientWidth96, kClientHeight96, frame.cx, frame.cy,
+                        WorkAreaOf(monitor));
+}
+
+void SettingsWindow::KeepInsideWorkArea() {
+  HWND h = host_.Handle();
+  RECT r{};
+  GetWindowRect(h, &r);
+  ScreenRect placed = PlaceInsideWorkArea(
+      ToScreenRect(r), WorkAreaOf(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST)));
+  if (placed == ToScreenRect(r)) return;
+  SetWindowPos(h, nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SettingsWindow::ShowWindow() {
   HWND h = host_.Handle();
+  // The monitor or its work area may have changed since the window was last open.
+  int monitorDpi = DpiOf(h);
+  if (monitorDpi != monitorDpi_ ||
+      LayoutDpi(monitorDpi, MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST)) != layout_.Dpi()) {
+    ApplyDpi(monitorDpi, nullptr);
+  }
   SIZE size = OuterSize();
   SetWindowPos(h, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  KeepInsideWorkArea();
   ::ShowWindow(h, SW_SHOW);
   SetForegroundWindow(h);
   SetFocus(TabSelect);
@@ -167,19 +207,24 @@ void SettingsWindow::HideWindow() {
 
 void SettingsWindow::ApplyDpi(int dpi, const RECT* suggested) {
   if (!controlsMade_) return;
-  layout_.ApplyDpi(dpi);
+  HWND h = host_.Handle();
+  monitorDpi_ = dpi;
+  // Laid out smaller than the monitor's DPI when the window would not fit its work area.
+  int layoutDpi = LayoutDpi(dpi, suggested ? MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST)
+                                           : MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST));
+  layout_.ApplyDpi(layoutDpi);
   for (TForm* form : {static_cast<TForm*>(PanelSql.get()), static_cast<TForm*>(PanelTeikei.get()),
                       static_cast<TForm*>(PanelOther.get())}) {
-    if (form) form->ApplyDpi(dpi);
+    if (form) form->ApplyDpi(layoutDpi);
   }
   SIZE size = OuterSize();
-  HWND h = host_.Handle();
   if (suggested) {
     SetWindowPos(h, nullptr, suggested->left, suggested->top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
     SetWindowPos(h, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  KeepInsideWorkArea();
 }
 
 bool SettingsWindow::WMSysCommand(WPARAM command, LRESULT& result) {

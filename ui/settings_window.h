@@ -55,6 +55,9 @@ class SettingsWindow : private SettingsWindowSteps {
 
   void CreateWindowControls();
   SIZE OuterSize() const;
+  // The DPI to lay the window out at on that monitor (fit_to_work_area.h).
+  int LayoutDpi(int monitorDpi, HMONITOR monitor) const;
+  void KeepInsideWorkArea();
   void ApplyDpi(int dpi, const RECT* suggested);
   // The keyboard order: the tab strip, the shown page's controls, then the buttons.
   std::vector<HWND> TabStops() const;
@@ -64,6 +67,7 @@ class SettingsWindow : private SettingsWindowSteps {
   MainFormHost& host_;
   bool controlsMade_ = false;
   ControlLayout layout_;
+  int monitorDpi_ = 96;  // the window's monitor's; layout_ may be at less
   HWND focusBeforeDeactivation_ = nullptr;
   HWND TabSelect = nullptr, CmdOK = nullptr, CmdCancel = nullptr, CmdHelp = nullptr;
   TFormPanel FplSelect;

@@ -155,15 +155,20 @@ TEST_F(SettingsFileTest, CountAgainstTheItemsPresent) {
   const Case cases[] = {
       {"Count=2\r\n1T=a\r\n", {"a", ""}},  // a missing item is an empty one
       {"Count=3\r\n2T=b\r\n3T=c\r\n", {"", "b", "c"}},
+      {"Count=1\r\n", {""}},
+      {"Count=3\r\n1T=a\r\n", {"a", "", ""}},
       {"Count=-4\r\n1T=a\r\n", {}},
       {"Count=x\r\n1T=a\r\n", {}},
       {"1T=a\r\n", {}},
       {"Count=1\r\n1T=a\r\n2T=b\r\n", {"a"}},  // items above Count are ignored
       {"Count=2000000000\r\n1T=a\r\n2T=b\r\n", {"a", "b"}},
       {"Count=2147483647\r\n1T=a\r\n2147483647T=z\r\n", {"a", "z"}},
-      {"Count=5\r\n", {}},
-      // Malformed item keys are no items; one absent item may stand in, the run of two may not.
-      {"Count=4\r\n01T=x\r\n1TT=x\r\n-1T=x\r\n1X=x\r\nT=x\r\n2T=b\r\n", {"", "b"}},
+      {"Count=2000000000\r\n", {}},
+      {"Count=2000000000\r\n1T=a\r\n4T=d\r\n", {"a", "", "", "d"}},
+      {"Count=2000000000\r\n1T=a\r\n70000T=z\r\n", {"a", "z"}},
+      {"Count=70000\r\n1T=a\r\n69999T=y\r\n70001T=z\r\n", {"a", "y"}},
+      // Malformed item keys are no items.
+      {"Count=4\r\n01T=x\r\n1TT=x\r\n-1T=x\r\n1X=x\r\nT=x\r\n2T=b\r\n", {"", "b", "", ""}},
   };
   for (const Case& c : cases) {
     std::vector<TypFixed> items = ParseSettings(std::string("[Fixed]\r\n") + c.file).items;
@@ -176,6 +181,9 @@ TEST_F(SettingsFileTest, CountAgainstTheItemsPresent) {
       }
     }
   }
+  // The edge of the exact range.
+  EXPECT_EQ(ParseSettings("[Fixed]\r\nCount=65535\r\n").items.size(), 65535u);
+  EXPECT_EQ(ParseSettings("[Fixed]\r\nCount=65536\r\n2T=b\r\n").items.size(), 2u);
 }
 
 TEST_F(SettingsFileTest, ImpossibleLevelsAreRepaired) {
