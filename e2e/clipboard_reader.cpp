@@ -3,8 +3,9 @@
 //   qb_clipboard_reader.exe FILE [AFTER]
 // With AFTER (a clipboard sequence number printed by an earlier run) it first waits, up to 20 s,
 // until the clipboard has changed since then. It writes the CF_UNICODETEXT as UTF-8 to FILE, line
-// ends untouched, prints the clipboard's sequence number and exits 0; 1 when the clipboard did not
-// change or holds no text, 2 on a bad argument.
+// ends untouched, prints the clipboard's sequence number and the window class of its owner (which
+// program put the text there) and exits 0; 1 when the clipboard did not change or holds no text, 2
+// on a bad argument.
 #include <windows.h>
 
 #include <cstdio>
@@ -45,13 +46,15 @@ int wmain(int argc, wchar_t** argv) {
   qb_e2e::OwnerWindow owner;
   std::string utf8;
   DWORD sequence = 0;
+  wchar_t ownerClass[256] = L"-";
   {
     qb_e2e::ClipboardSession clipboard(owner.Get());
     if (!clipboard.IsOpen() || !ReadText(utf8)) return 1;
     sequence = GetClipboardSequenceNumber();  // nobody can change it while it is open here
+    if (HWND by = GetClipboardOwner()) GetClassNameW(by, ownerClass, 256);
   }
   std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
   if (!file.write(utf8.data(), static_cast<std::streamsize>(utf8.size()))) return 1;
-  std::printf("%lu\n", static_cast<unsigned long>(sequence));
+  std::printf("%lu %ls\n", static_cast<unsigned long>(sequence), ownerClass);
   return 0;
 }

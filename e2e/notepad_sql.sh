@@ -5,7 +5,7 @@
 # clauses on lines of their own. Sourced after lib.sh by a runner, or run directly
 # (bash e2e/notepad_sql.sh [SCENARIO...]).
 
-NS_FIXTURES=$QB_ROOT/e2e/fixtures
+NS_FIXTURES=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/fixtures
 
 # ns_clip_read FILE [AFTER]: the clipboard's text as it is (CR LF kept) into FILE, once it has
 # changed since sequence number AFTER; prints the sequence number of what it read.
@@ -65,6 +65,15 @@ ns_own_lines() {
   done
 }
 
+# ns_in_notepad WINDOW FILE AFTER KEY...: the keys typed into notepad (after a click into its text),
+# then the clipboard read into FILE once it has changed since sequence number AFTER.
+ns_in_notepad() {
+  local window=$1 file=$2 after=$3
+  shift 3
+  xdotool mousemove --window "$window" 200 200 click 1 key "$@"
+  ns_clip_read "$file" "$after"
+}
+
 # ns_through_notepad FIXTURE WORD...: the whole round, with the words that must stand alone.
 ns_through_notepad() {
   local name=$1 what="indent-sql of $1 through notepad"
@@ -75,24 +84,24 @@ ns_through_notepad() {
   wine notepad "C:\\Quillbox\\$name" >/dev/null 2>&1 &
   local notepad=$!
   QB_PIDS+=("$notepad")
-  local window
   if ! qb_wait 30 "notepad with $name" qb_window_exists "$name"; then
     qb_fail "$what: notepad did not open the file"
     return
   fi
+  local window
   window=$(qb_window_id "$name")
+  qb_shot "notepad-${name%.sql}-opened"
 
   # Copied from notepad as a user would: click into it, select all, copy.
+  local seq notepad_owner owner
   qb_clip_set "(before the copy)"
   qb_wait 5 "the clipboard" qb_clip_is "(before the copy)"
-  local seq
-  seq=$(ns_clip_read "$dir/before") || { qb_fail "$what: the clipboard could not be read"; return; }
-  xdotool mousemove --window "$window" 200 200 click 1 key ctrl+a ctrl+c
-  if ! seq=$(ns_clip_read "$dir/copied" "$seq"); then
+  read -r seq _ < <(ns_clip_read "$dir/before") || { qb_fail "$what: the clipboard could not be read"; return; }
+  if ! read -r seq notepad_owner < <(ns_in_notepad "$window" "$dir/copied" "$seq" ctrl+a ctrl+c); then
     qb_fail "$what: notepad's copy did not reach the clipboard"
     return
   fi
-  qb_log "notepad copied $name with $(ns_line_ends "$dir/copied") (the file has $(ns_line_ends "$NS_FIXTURES/$name"))"
+  qb_log "notepad ($notepad_owner) copied $name with $(ns_line_ends "$dir/copied") (the file has $(ns_line_ends "$NS_FIXTURES/$name"))"
   if ! tr -d '\r' <"$dir/copied" | cmp -s - "$NS_FIXTURES/$name"; then
     qb_fail "$what: notepad's copy is not the file's text"
     tr -d '\r' <"$dir/copied" | diff "$NS_FIXTURES/$name" - | head -10
@@ -101,35 +110,36 @@ ns_through_notepad() {
 
   # The program's result on the clipboard, byte for byte the command-line tool's with CR LF.
   qb_cli indent-sql --eol crlf <"$dir/copied" >"$dir/expected"
-  if ! { qb_open_popup hotkey && qb_choose i && seq=$(ns_clip_read "$dir/result" "$seq"); }; then
+  if ! { qb_open_popup hotkey && qb_choose i && read -r seq owner < <(ns_clip_read "$dir/result" "$seq"); }; then
     qb_fail "$what: no result on the clipboard"
     return
   fi
-  if ! cmp -s "$dir/result" "$dir/expected"; then
-    qb_fail "$what: the result is not the command-line tool's"
+  if [ "$owner" = "$notepad_owner" ] || ! cmp -s "$dir/result" "$dir/expected"; then
+    qb_fail "$what: the result (put there by $owner) is not the command-line tool's"
     diff <(od -c "$dir/expected") <(od -c "$dir/result") | head -10
     return
   fi
+  qb_log "the program ($owner) put the command-line tool's layout on the clipboard"
 
-  # Pasted over the text in notepad and read back. Notepad takes the keys in turn, so the copy
-  # comes after the paste; a copy that arrives proves the paste was done before it.
-  xdotool mousemove --window "$window" 200 200 click 1 key ctrl+a ctrl+v ctrl+a ctrl+c
-  if ! ns_clip_read "$dir/pasted" "$seq" >/dev/null; then
-    qb_fail "$what: nothing was copied back from notepad"
+  # Pasted over the text in notepad and read back. Notepad takes the keys in turn, so a copy by
+  # notepad that arrives shows what the paste left.
+  if ! read -r seq owner < <(ns_in_notepad "$window" "$dir/pasted" "$seq" ctrl+a ctrl+v ctrl+a ctrl+c) ||
+      [ "$owner" != "$notepad_owner" ]; then
+    qb_fail "$what: nothing was copied back from notepad (the clipboard is by ${owner:-nobody})"
     return
   fi
-  local problem
+  local comments problem
   if ! cmp -s "$dir/pasted" "$dir/expected"; then
     qb_fail "$what: notepad holds something else than the result"
     diff <(tr -d '\r' <"$dir/expected") <(tr -d '\r' <"$dir/pasted") | head -10
-  elif ! problem=$(ns_comments_kept "$dir/copied" "$dir/pasted"); then
-    qb_fail "$what: $problem"
+  elif ! comments=$(ns_comments_kept "$dir/copied" "$dir/pasted"); then
+    qb_fail "$what: $comments"
   elif ! problem=$(ns_own_lines "$dir/pasted" "$@"); then
     qb_fail "$what: $problem"
   else
-    qb_pass "$what: $(wc -l <"$dir/pasted") lines, $problem, clauses on lines of their own"
+    qb_pass "$what: $(ns_line_ends "$dir/pasted"), $comments${*:+, $* on lines of their own}"
   fi
-  qb_shot "notepad-${name%.sql}"
+  qb_shot "notepad-${name%.sql}-pasted"
   kill "$notepad" 2>/dev/null
   qb_wait 15 "notepad to close" qb_no_window "$name" || qb_fail "$what: notepad did not close"
 }
