@@ -60,7 +60,7 @@ ns_own_lines() {
   local file=$1 word
   shift
   for word in "$@"; do
-    tr -d '\r' <"$file" | grep -qx "[[:blank:]]*$word[[:blank:]]*" ||
+    tr -d '\r' <"$file" | grep -qx "[[:blank:]]*${word}[[:blank:]]*" ||
       { echo "\"$word\" is not on a line of its own"; return 1; }
   done
 }
@@ -159,10 +159,12 @@ NS_SCENARIOS="notepad_sql"
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
+  # shellcheck source=e2e/lib.sh
   . "$(dirname "$0")/lib.sh"
   rm -rf "$QB_ARTIFACTS"
   trap qb_cleanup EXIT
   qb_begin_run
+  # shellcheck disable=SC2048  # the names are split into words on purpose
   for s in ${*:-$NS_SCENARIOS}; do "scenario_$s"; done
   if qb_running "$QB_PROGRAM_PID"; then qb_exit_program || qb_fail "Exit at the end"; fi
   qb_end_run "notepad SQL scenarios"
