@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "cli/cli_options.h"
 #include "cli/cli_phrase_commands.h"
@@ -15,6 +16,7 @@
 #include "engine/text_helpers.h"
 #include "engine/unicode_text.h"
 #include "settings/ini_fields.h"
+#include "settings/profile_choice.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -22,6 +24,12 @@ namespace qb {
 namespace {
 
 void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
+  if (EqualsIgnoreCase(key, "Escape")) {
+    std::optional<EscapeStyle> style = ParseEscapeStyle(value);
+    if (!style) throw UsageError("Escape takes None, Doubled or Backslash, not: " + value);
+    ini.Escape = *style;
+    return;
+  }
   const IniField* field = FindIniField(key);
   if (!field) throw UsageError("unknown setting: " + key);
   if (auto* s = std::get_if<SjisString TypIni::*>(&field->member)) {
@@ -48,6 +56,9 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   SjisString clip = text.In(input, "standard input");
   Ini = TypIni();
   if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
+  if (!options.profile.empty() && !SelectProfile(Ini, text.In(options.profile, "--profile"))) {
+    throw UsageError("unknown profile: " + options.profile + " (see quillbox-cli profiles)");
+  }
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
   ClipData = TypData();
   MemoryClipboard clipboard(std::move(clip));
@@ -60,6 +71,15 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   // saves a copy of a text that may be large.
   out = text.Out(std::move(ClipData.ClipText));
   return 0;
+}
+
+// The profiles of the file (or the shipped ones), one name a line.
+std::string ListProfiles(const CliOptions& options) {
+  Ini = TypIni();
+  if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
+  SjisString names;
+  for (const CodeProfile& profile : Ini.Profiles) names.append(profile.Name).append("\n");
+  return CliText(options.encoding).Out(std::move(names));
 }
 
 }  // namespace
@@ -79,6 +99,9 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
         return RunOperationCommand(options, input, out);
       case CliCommand::Expand:
         return RunExpandCommand(options, input, out, err);
+      case CliCommand::Profiles:
+        out = ListProfiles(options);
+        return 0;
       case CliCommand::SettingsRoundtrip:
         out = SettingsRoundtrip(input);
         return 0;

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
 #endif
   std::string input;
-  bool needsInput = args.empty() || (args[0] != "--help" && args[0] != "-h");
+  bool needsInput =
+      args.empty() || (args[0] != "--help" && args[0] != "-h" && args[0] != "profiles");
   if (needsInput) {
     // Large blocks, into a string sized up front when the input is a file.
     struct stat info;

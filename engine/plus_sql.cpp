@@ -1,5 +1,6 @@
 #include "engine/plus_sql.h"
 
+#include "engine/string_literal.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
 
@@ -30,6 +31,9 @@ SjisString PlusSQL(std::string_view text) {
   const SjisString head = SjisString(indent, ' ') + h + " " + d + " " + h + " " + r + " " + k;
   const SjisString tail = k + l + "\r\n";
   size_t total = Ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
+  if (Ini.Escape != EscapeStyle::None) {
+    for (auto& line : TextLines) line = EscapeLiteral(line, k, Ini.Escape);
+  }
   for (const auto& line : TextLines) total += head.size() + line.size() + tail.size();
   SjisString out;
   out.reserve(total);

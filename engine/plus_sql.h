@@ -8,7 +8,8 @@
 namespace qb {
 
 // One statement per line: "H = H + K<line>K<L>", each with Ini.BeforePlusCnt leading spaces,
-// preceded by "H = KK<L>" when Ini.FirstLineNull is set. Line bytes are copied as they are.
+// preceded by "H = KK<L>" when Ini.FirstLineNull is set. The line is escaped by Ini.Escape; with
+// EscapeStyle::None its bytes are copied as they are.
 SjisString PlusSQL(std::string_view text);
 
 }  // namespace qb

@@ -1,0 +1,121 @@
+#include "settings/profile_choice.h"
+
+#include <algorithm>
+
+#include "settings/ini_fields.h"
+
+namespace qb {
+
+namespace {
+
+std::vector<CodeProfile>::iterator FindIn(std::vector<CodeProfile>& profiles,
+                                          std::string_view name) {
+  return std::find_if(profiles.begin(), profiles.end(),
+                      [&](const CodeProfile& p) { return EqualsIgnoreCase(p.Name, name); });
+}
+
+std::optional<std::string> RefuseName(const TypIni& ini, const SjisString& name,
+                                      const CodeProfile* renamed) {
+  if (name.empty()) return "コード形式の名前がありません";
+  if (name.find_first_of("\r\n") != SjisString::npos) return "名前に改行は使えません";
+  const CodeProfile* same = FindProfile(ini.Profiles, name);
+  if (same && same != renamed) return "同じ名前のコード形式があります";
+  return std::nullopt;
+}
+
+void StoreCurrent(TypIni& ini) {
+  ini.Profiles = ProfilesWithCurrent(ini);
+}
+
+}  // namespace
+
+const CodeProfile* FindProfile(const std::vector<CodeProfile>& profiles, std::string_view name) {
+  for (const CodeProfile& p : profiles) {
+    if (EqualsIgnoreCase(p.Name, name)) return &p;
+  }
+  return nullptr;
+}
+
+CodeProfile CurrentProfile(const TypIni& ini) {
+  CodeProfile p;
+  p.Name = ini.Profile;
+  p.Hensu = ini.Hensu;
+  p.Dainyu = ini.Dainyu;
+  p.Kugiri = ini.Kugiri;
+  p.Renketsu = ini.Renketsu;
+  p.Last = ini.Last;
+  p.FirstLineNull = ini.FirstLineNull;
+  p.PlusLastSpace = ini.PlusLastSpace;
+  p.LastKanma = ini.LastKanma;
+  p.BeforePlusCnt = ini.BeforePlusCnt;
+  p.Escape = ini.Escape;
+  return p;
+}
+
+void ApplyProfile(const CodeProfile& p, TypIni& ini) {
+  ini.Profile = p.Name;
+  ini.Hensu = p.Hensu;
+  ini.Dainyu = p.Dainyu;
+  ini.Kugiri = p.Kugiri;
+  ini.Renketsu = p.Renketsu;
+  ini.Last = p.Last;
+  ini.FirstLineNull = p.FirstLineNull;
+  ini.PlusLastSpace = p.PlusLastSpace;
+  ini.LastKanma = p.LastKanma;
+  ini.BeforePlusCnt = p.BeforePlusCnt;
+  ini.Escape = p.Escape;
+}
+
+std::vector<CodeProfile> ProfilesWithCurrent(const TypIni& ini) {
+  std::vector<CodeProfile> profiles = ini.Profiles;
+  auto it = FindIn(profiles, ini.Profile);
+  if (it != profiles.end()) {
+    *it = CurrentProfile(ini);
+    it->Name = ini.Profile;
+  } else {
+    profiles.push_back(CurrentProfile(ini));
+  }
+  return profiles;
+}
+
+bool SelectProfile(TypIni& ini, std::string_view name) {
+  const CodeProfile* chosen = FindProfile(ini.Profiles, name);
+  if (!chosen) return false;
+  CodeProfile target = *chosen;  // the store below may move the list
+  StoreCurrent(ini);
+  ApplyProfile(target, ini);
+  return true;
+}
+
+std::optional<std::string> AddProfile(TypIni& ini, std::string_view name) {
+  SjisString trimmed = Trim(name);
+  if (auto refusal = RefuseName(ini, trimmed, nullptr)) return refusal;
+  StoreCurrent(ini);
+  CodeProfile added = CurrentProfile(ini);
+  added.Name = trimmed;
+  ini.Profiles.push_back(added);
+  ini.Profile = trimmed;
+  return std::nullopt;
+}
+
+std::optional<std::string> RenameProfile(TypIni& ini, std::string_view name) {
+  SjisString trimmed = Trim(name);
+  StoreCurrent(ini);
+  auto current = FindIn(ini.Profiles, ini.Profile);
+  if (auto refusal = RefuseName(ini, trimmed, &*current)) return refusal;
+  current->Name = trimmed;
+  ini.Profile = trimmed;
+  return std::nullopt;
+}
+
+std::optional<std::string> DeleteProfile(TypIni& ini) {
+  StoreCurrent(ini);
+  if (ini.Profiles.size() <= 1) return "最後のコード形式は削除できません";
+  auto current = FindIn(ini.Profiles, ini.Profile);
+  size_t index = static_cast<size_t>(current - ini.Profiles.begin());
+  ini.Profiles.erase(current);
+  ApplyProfile(ini.Profiles[std::min(index, ini.Profiles.size() - 1)], ini);
+  return std::nullopt;
+}
+
+}  // namespace qb
