@@ -150,11 +150,11 @@ void ReadProfiles(std::string_view fileBytes, TypIni& ini) {
       current && !current->empty() ? SjisString(*current) : SjisString(kDefaultProfileName);
   const CodeProfile* entry = FindProfile(profiles, name);
   if (entry) name = entry->Name;
-  std::optional<EscapeStyle> style = escape ? ParseEscapeStyle(*escape) : std::nullopt;
-  if (!style && entry && hasProfiles) style = entry->Escape;
-  if (!style) style = hasSql ? EscapeStyle::None : TypIni().Escape;
+  EscapeStyle style = hasSql ? EscapeStyle::None : TypIni().Escape;
+  if (entry && hasProfiles) style = entry->Escape;
+  if (escape) style = ParseEscapeStyle(*escape).value_or(style);
 
-  ini.Escape = *style;
+  ini.Escape = style;
   ini.Profile = name;
   ini.Profiles = std::move(profiles);
   ini.Profiles = ProfilesWithCurrent(ini);
