@@ -18,6 +18,7 @@ class UsageError : public std::runtime_error {
 
 enum class CliCommand { Operation, Expand, SettingsRoundtrip, Profiles };
 enum class CliEncoding { Utf8, Cp932 };
+enum class CliEol { Input, CrLf, Lf };  // Input: the style of the input's first line end
 
 struct CliOptions {
   CliCommand command = CliCommand::Operation;
@@ -26,6 +27,7 @@ struct CliOptions {
   std::string profile;                                    // --profile NAME; empty: the file's
   std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE, in order
   CliEncoding encoding = CliEncoding::Utf8;
+  CliEol eol = CliEol::Input;
   // expand only
   std::string clipPath;              // empty: an empty clipboard
   std::vector<std::string> answers;  // one per prompt, in order

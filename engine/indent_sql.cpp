@@ -29,25 +29,14 @@ SjisString JoinLines(std::string_view text) {
   const SjisString blank = LineEndBlank();
   SjisString joined;
   joined.reserve(text.size() + 1);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t cr = text.find('\r', start);
-    const bool last = cr == std::string_view::npos || cr + 1 == text.size() ||
-                      text.find_first_not_of('\n', cr + 1) == std::string_view::npos;
-    std::string_view part = text.substr(start, cr == std::string_view::npos ? cr : cr - start);
-    const size_t lineStart = joined.size();
-    for (size_t lf; (lf = part.find('\n')) != std::string_view::npos; part.remove_prefix(lf + 1)) {
-      joined.append(part.substr(0, lf));
-    }
-    joined.append(part);
-    // A last piece of LFs only is no line.
-    const bool isLine = cr != std::string_view::npos || joined.size() > lineStart;
-    if (isLine && (joined.size() == lineStart || joined.back() != ' ')) {
+  for (size_t start = 0; start < text.size();) {
+    const TextLine line = LineAt(text, start);
+    joined.append(line.bytes);
+    if (line.bytes.empty() || line.bytes.back() != ' ') {
       joined.append(blank);
-      if (last) joined.push_back(' ');
+      if (line.next == text.size()) joined.push_back(' ');
     }
-    if (cr == std::string_view::npos) break;
-    start = cr + 1;
+    start = line.next;
   }
   if (Ini.LastKanma) {
     size_t end = joined.size();
@@ -90,7 +79,8 @@ SjisString IndentSQL(std::string_view text) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
-    const int64_t spaces = int64_t{piece.IndentLevel} * Ini.IndentCnt;
+    // A count of 0 or less indents nothing, also where the level is negative.
+    const int64_t spaces = Ini.IndentCnt > 0 ? int64_t{piece.IndentLevel} * Ini.IndentCnt : 0;
     if (spaces > 0) {
       SjisString indented;
       indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());

@@ -11,11 +11,16 @@ bool GetClipText(ClipboardPort& clipboard, bool keepUndo) {
   ClipData.ClipText.clear();
   if (!clipboard.HasText()) return false;
   ClipData.ClipText = clipboard.ReadText();
-  if (keepUndo) ClipData.UndoText = ClipData.ClipText;
+  if (keepUndo) {
+    ClipData.UndoText = ClipData.ClipText;
+    ClipData.HasUndo = true;
+  }
   return true;
 }
 
-void SetClipText(ClipboardPort& clipboard, const SjisString& text) { clipboard.WriteText(text); }
+void SetClipText(ClipboardPort& clipboard, const SjisString& text) {
+  clipboard.WriteText(text);
+}
 
 void RunOperation(OperationCode code, OperationPorts& ports) {
   BusyCursorScope busy(ports.cursor);
@@ -29,6 +34,8 @@ void RunOperation(OperationCode code, OperationPorts& ports) {
 }
 
 void Undo1Click(ClipboardPort& clipboard) {
+  // Before any operation there is nothing to go back to, and the clipboard is the user's.
+  if (!ClipData.HasUndo) return;
   SetClipText(clipboard, ClipData.UndoText);
   std::swap(ClipData.ClipText, ClipData.UndoText);
 }

@@ -25,7 +25,8 @@ bool GetClipText(ClipboardPort& clipboard, bool keepUndo);
 
 void SetClipText(ClipboardPort& clipboard, const SjisString& text);
 
-// Puts the undo text back on the clipboard and exchanges it with ClipText.
+// Puts the undo text back on the clipboard and exchanges it with ClipText; before any operation
+// it does nothing.
 void Undo1Click(ClipboardPort& clipboard);
 
 }  // namespace qb

@@ -13,6 +13,9 @@ namespace qb {
 // 0 when either is empty or there is none. Lead bytes are classified from text's first byte.
 size_t MbPos(std::string_view sub, std::string_view text);
 
+// The same for the last such occurrence (occurrences may overlap).
+size_t MbLastPos(std::string_view sub, std::string_view text);
+
 // Replaces every occurrence of pattern (found as MbPos finds it) by replacement; the replacement
 // is never searched again. With ignoreCase, ASCII letters match in either case; double-byte
 // characters always match exactly.

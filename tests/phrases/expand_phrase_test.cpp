@@ -70,7 +70,7 @@ TEST_F(ExpandPhraseTest, ClipRepeatsThePhrasePerClipboardLine) {
   const Case cases[] = {
       {"T1\r\nT2\r\n", "SELECT * FROM %Clip;", "SELECT * FROM T1;\r\nSELECT * FROM T2;"},
       {"a\r\n\r\nb", "<%Clip|%Clip>", "<a|a>\r\n<|>\r\n<b|b>"},
-      {"x\ny\rz", "%Clip.", "xy.\r\nz."},  // LF dropped, split at CR
+      {"x\ny\rz\r\n", "%Clip.", "x.\r\ny.\r\nz."},  // any line end ends a line
       {"", "[%Clip]", ""},
       {std::nullopt, "[%Clip]", ""},
       {"%1In", "%Clip", "%1In"},  // clipboard text meets the later steps
