@@ -27,6 +27,21 @@ void StoreCurrent(TypIni& ini) {
   ini.Profiles = ProfilesWithCurrent(ini);
 }
 
+// Calls f(profile member, settings member) for every value of a profile but its name.
+template <typename F>
+void ForEachProfileValue(F&& f) {
+  f(&CodeProfile::Hensu, &TypIni::Hensu);
+  f(&CodeProfile::Dainyu, &TypIni::Dainyu);
+  f(&CodeProfile::Kugiri, &TypIni::Kugiri);
+  f(&CodeProfile::Renketsu, &TypIni::Renketsu);
+  f(&CodeProfile::Last, &TypIni::Last);
+  f(&CodeProfile::FirstLineNull, &TypIni::FirstLineNull);
+  f(&CodeProfile::PlusLastSpace, &TypIni::PlusLastSpace);
+  f(&CodeProfile::LastKanma, &TypIni::LastKanma);
+  f(&CodeProfile::BeforePlusCnt, &TypIni::BeforePlusCnt);
+  f(&CodeProfile::Escape, &TypIni::Escape);
+}
+
 }  // namespace
 
 const CodeProfile* FindProfile(const std::vector<CodeProfile>& profiles, std::string_view name) {
@@ -39,31 +54,13 @@ const CodeProfile* FindProfile(const std::vector<CodeProfile>& profiles, std::st
 CodeProfile CurrentProfile(const TypIni& ini) {
   CodeProfile p;
   p.Name = ini.Profile;
-  p.Hensu = ini.Hensu;
-  p.Dainyu = ini.Dainyu;
-  p.Kugiri = ini.Kugiri;
-  p.Renketsu = ini.Renketsu;
-  p.Last = ini.Last;
-  p.FirstLineNull = ini.FirstLineNull;
-  p.PlusLastSpace = ini.PlusLastSpace;
-  p.LastKanma = ini.LastKanma;
-  p.BeforePlusCnt = ini.BeforePlusCnt;
-  p.Escape = ini.Escape;
+  ForEachProfileValue([&](auto value, auto field) { p.*value = ini.*field; });
   return p;
 }
 
 void ApplyProfile(const CodeProfile& p, TypIni& ini) {
   ini.Profile = p.Name;
-  ini.Hensu = p.Hensu;
-  ini.Dainyu = p.Dainyu;
-  ini.Kugiri = p.Kugiri;
-  ini.Renketsu = p.Renketsu;
-  ini.Last = p.Last;
-  ini.FirstLineNull = p.FirstLineNull;
-  ini.PlusLastSpace = p.PlusLastSpace;
-  ini.LastKanma = p.LastKanma;
-  ini.BeforePlusCnt = p.BeforePlusCnt;
-  ini.Escape = p.Escape;
+  ForEachProfileValue([&](auto value, auto field) { ini.*field = p.*value; });
 }
 
 std::vector<CodeProfile> ProfilesWithCurrent(const TypIni& ini) {
