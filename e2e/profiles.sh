@@ -45,7 +45,9 @@ scenario_profiles() {
     qb_clip_get | diff "$QB_E2E/expected" - | head -5
   fi
 
-  qb_start_notepad || { qb_fail "profiles: notepad did not start"; return; }
+  # A notepad of an earlier scenario is used: a second one would take the focus from the popup
+  # whenever its window came up.
+  qb_window_exists 'メモ帳' || qb_start_notepad || { qb_fail "profiles: notepad did not start"; return; }
   if QB_SHOT_PROFILES=profile-submenu qb_choose_profile 2 &&
       qb_wait 10 "the choice in the settings file" qb_ini_has 'Current=C#'; then
     qb_pass "the popup's submenu switched to C# in one click and the file keeps it"

@@ -9,7 +9,8 @@
 namespace qb {
 
 // The text as it stands between two delimiters k in code of that style. A character is a lead
-// byte with a valid trail byte, or any single byte, so a trail byte "\" is never escaped.
+// byte with a valid trail byte, or any single byte, so a trail byte "\" is never escaped. A
+// delimiter of more than one byte reads back only where the text does not end in a part of it.
 SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle style);
 
 // The literals of a line of code: the text of every literal delimited by k, in order, joined,
