@@ -157,7 +157,12 @@ void ReadProfiles(std::string_view fileBytes, TypIni& ini) {
   ini.Escape = style;
   ini.Profile = name;
   ini.Profiles = std::move(profiles);
-  ini.Profiles = ProfilesWithCurrent(ini);
+  if (!hasSql && entry && hasProfiles) {
+    // No current values in the file (a hand-edited one): those of the stored entry.
+    ApplyProfile(*FindProfile(ini.Profiles, name), ini);
+  } else {
+    ini.Profiles = ProfilesWithCurrent(ini);
+  }
 }
 
 void AppendSqlProfileKeys(std::string& out, const TypIni& ini) {

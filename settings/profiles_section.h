@@ -22,9 +22,10 @@ inline constexpr std::string_view kProfilesSection = "Profiles";
 
 // Sets ini.Escape, ini.Profile and ini.Profiles from the file, whose other values ini already
 // holds; the SQL values win over the current profile's stored entry, which an older version may
-// have left behind. The escape style, when the key Escape is absent or unreadable, is the stored
-// current profile's; failing that, None for a file with section SQL (written before there were
-// escape styles, so it behaves as it always did), else the default.
+// have left behind, and a file without section SQL takes the current values from the entry. The
+// escape style, when the key Escape is absent or unreadable, is the stored current profile's;
+// failing that, None for a file with section SQL (written before there were escape styles, so it
+// behaves as it always did), else the default.
 void ReadProfiles(std::string_view fileBytes, TypIni& ini);
 
 // The key Escape of section SQL.

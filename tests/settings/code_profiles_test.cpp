@@ -126,6 +126,11 @@ TEST(CodeProfiles, HandEditedSection) {
   EXPECT_EQ(c.ini.Profiles[0].BeforePlusCnt, 4);
   EXPECT_EQ(c.ini.Profiles[1].Escape, EscapeStyle::Doubled);  // unreadable: the default
   EXPECT_EQ(c.ini.Profiles[2].Hensu, "cur");
+  // Without section SQL the current values are the stored entry's.
+  TypIni only =
+      ParseSettings("[Profiles]\r\nCurrent=b\r\nCount=1\r\n1Name=B\r\n1Hensu=bee\r\n").ini;
+  EXPECT_EQ(only.Profile, "B");
+  EXPECT_EQ(only.Hensu, "bee");
   // A section holding no profile at all gives the shipped ones.
   EXPECT_EQ(ParseSettings("[Profiles]\r\nCount=-3\r\n").ini.Profiles, ShippedProfiles());
 }
