@@ -2,6 +2,8 @@
 // an older version saved over, a hand-edited section.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "settings/profile_choice.h"
 #include "settings/settings_file.h"
 
@@ -133,6 +135,46 @@ TEST(CodeProfiles, HandEditedSection) {
   EXPECT_EQ(only.Hensu, "bee");
   // A section holding no profile at all gives the shipped ones.
   EXPECT_EQ(ParseSettings("[Profiles]\r\nCount=-3\r\n").ini.Profiles, ShippedProfiles());
+}
+
+// Load, save, load over generated profile lists: the second load sees what the first one did, and
+// every profile with a usable name survives with its values.
+TEST(CodeProfiles, GeneratedListsRoundTrip) {
+  const std::string_view pieces[] = {"a", "Z",  " ",        "=",        "[x]", ";",     "\"",
+                                     "'", "\\", "\x95\x5c", "\x81\x40", "$",   "1Name", "\t"};
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    std::mt19937 rng(seed);
+    auto text = [&] {
+      SjisString t;
+      for (int n = static_cast<int>(rng() % 5); n > 0; --n) t += pieces[rng() % std::size(pieces)];
+      return t;
+    };
+    TypIni ini;
+    for (int n = static_cast<int>(rng() % 6); n > 0; --n) {
+      CodeProfile p;
+      p.Name = "P" + std::to_string(n) + text();
+      p.Hensu = text();
+      p.Last = text();
+      p.Kugiri = text();
+      p.PlusLastSpace = rng() % 2 == 0;
+      p.BeforePlusCnt = static_cast<int32_t>(rng() % 9) - 2;
+      p.Escape = static_cast<EscapeStyle>(rng() % 3);
+      ini.Profiles.push_back(p);
+    }
+    ASSERT_TRUE(SelectProfile(ini, ini.Profiles[rng() % ini.Profiles.size()].Name));
+    std::string file1 = FormatSettings("", ini, {});
+    TypIni first = ParseSettings(file1).ini;
+    std::string file2 = FormatSettings(file1, first, {});
+    ASSERT_EQ(ParseSettings(file2).ini, first) << "seed " << seed;
+    ASSERT_EQ(first.Profiles.size(), ini.Profiles.size()) << "seed " << seed;
+    EXPECT_EQ(first.Profile, Trim(ini.Profile)) << "seed " << seed;
+    for (size_t i = 0; i < ini.Profiles.size(); ++i) {
+      EXPECT_EQ(first.Profiles[i].Name, Trim(ini.Profiles[i].Name)) << "seed " << seed;
+      EXPECT_EQ(first.Profiles[i].Escape, ini.Profiles[i].Escape) << "seed " << seed;
+      EXPECT_EQ(first.Profiles[i].BeforePlusCnt, ini.Profiles[i].BeforePlusCnt) << "seed " << seed;
+      EXPECT_EQ(first.Profiles[i].Hensu, Trim(ini.Profiles[i].Hensu)) << "seed " << seed;
+    }
+  }
 }
 
 }  // namespace
