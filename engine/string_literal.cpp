@@ -25,6 +25,11 @@ bool At(std::string_view text, size_t pos, std::string_view k) {
 
 SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle style) {
   if (style == EscapeStyle::None || k.empty()) return SjisString(text);
+  // Most lines hold neither the delimiter nor a backslash.
+  if (text.find(k) == std::string_view::npos &&
+      (style != EscapeStyle::Backslash || text.find('\\') == std::string_view::npos)) {
+    return SjisString(text);
+  }
   SjisString out;
   out.reserve(text.size() + text.size() / 8 + 2);
   for (size_t pos = 0; pos < text.size();) {
