@@ -22,10 +22,11 @@ void SetClipText(ClipboardPort& clipboard, const SjisString& text) {
   clipboard.WriteText(text);
 }
 
-void RunOperation(OperationCode code, OperationPorts& ports) {
+void RunOperation(OperationCode code, OperationPorts& ports, size_t resultFloorBytes) {
   BusyCursorScope busy(ports.cursor);
   if (!GetClipText(ports.clipboard, true)) return;
-  SjisString result = RunRoutine(code, ClipData.ClipText);
+  SjisString result = RunRoutine(code, ClipData.ClipText,
+                                 ResultLimitFor(ClipData.ClipText.size(), resultFloorBytes));
   // The clipboard is written before ClipText changes: if the write fails, the state stays as the
   // read left it, like a routine that failed.
   SetClipText(ports.clipboard, result);

@@ -5,6 +5,7 @@
 
 #include "engine/operation_code.h"
 #include "engine/platform_ports.h"
+#include "engine/result_budget.h"
 
 namespace qb {
 
@@ -17,8 +18,10 @@ struct OperationPorts {
 };
 
 // Runs one operation on the clipboard text. A routine's error propagates to the caller after the
-// cursor is restored; the clipboard then holds what it held before.
-void RunOperation(OperationCode code, OperationPorts& ports);
+// cursor is restored; the clipboard then holds what it held before. So it does when the result
+// would pass ResultLimitFor(the clipboard text, resultFloorBytes) (ResultTooLargeError).
+void RunOperation(OperationCode code, OperationPorts& ports,
+                  size_t resultFloorBytes = kResultFloorBytes);
 
 // Reads the clipboard into ClipData.ClipText (and UndoText with keepUndo); false without text.
 bool GetClipText(ClipboardPort& clipboard, bool keepUndo);

@@ -87,19 +87,28 @@ size_t MbLastPos(std::string_view sub, std::string_view text) {
 }
 
 SjisString ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement,
-                      bool ignoreCase) {
-  if (pattern.empty()) return SjisString(text);
+                      bool ignoreCase, ResultBudget* budget) {
+  ResultBudget unlimited;
+  ResultBudget& count = budget ? *budget : unlimited;
+  if (pattern.empty()) {
+    count.Grow(text.size());
+    return SjisString(text);
+  }
   SjisString out;
   size_t rest = 0;  // start of the rest; classification restarts there, as on a fresh string
   while (rest < text.size()) {
     size_t pos = ignoreCase ? FindOnBoundaryIgnoringCase(text, pattern, rest)
                             : FindOnBoundary(text, pattern, rest);
     if (pos == std::string_view::npos) break;
+    count.Grow(pos - rest + replacement.size());
     out.append(text.substr(rest, pos - rest));
     out.append(replacement);
     rest = pos + pattern.size();
   }
-  if (rest < text.size()) out.append(text.substr(rest));
+  if (rest < text.size()) {
+    count.Grow(text.size() - rest);
+    out.append(text.substr(rest));
+  }
   return out;
 }
 
@@ -175,12 +184,17 @@ int32_t ToIntOrZero(std::string_view text) {
   return TryToInt32(text, value) ? value : 0;
 }
 
-void PadToTabWidth(std::vector<SjisString>& strings, int32_t n) {
-  if (n <= 0) return;
+size_t TabWidthOf(const std::vector<SjisString>& strings, int32_t n) {
   size_t longest = 0;
   for (const auto& s : strings) longest = std::max(longest, s.size());
-  size_t width =
-      ((static_cast<size_t>(n) + longest) / static_cast<size_t>(n)) * static_cast<size_t>(n);
+  if (n <= 0) return longest;
+  const size_t step = static_cast<size_t>(n);
+  return ((step + longest) / step) * step;
+}
+
+void PadToTabWidth(std::vector<SjisString>& strings, int32_t n) {
+  if (n <= 0) return;
+  const size_t width = TabWidthOf(strings, n);
   for (auto& s : strings) s.resize(width, ' ');
 }
 
