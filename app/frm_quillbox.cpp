@@ -6,10 +6,12 @@
 #include "app/help_file.h"
 #include "app/key_sender.h"
 #include "app/process_elevation.h"
+#include "app/profile_submenu.h"
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
 #include "engine/sql_keywords.h"
 #include "settings/ini_clipboard_form.h"
+#include "settings/profile_choice.h"
 #include "settings/settings_file.h"
 #include "settings/typ_fixed.h"
 #include "settings/typ_ini.h"
@@ -24,6 +26,7 @@
 #include "ui_models/hot_key_registration.h"
 #include "ui_models/operation_popup_items.h"
 #include "ui_models/paste_keys.h"
+#include "ui_models/profile_menu.h"
 
 namespace qb {
 
@@ -32,7 +35,8 @@ namespace {
 constexpr int kFormWidth96 = 333;
 constexpr int kFormHeight96 = 486;
 
-UniqueMenu MakeOperationPopup() {
+// profiles: set to the code-profile submenu, which follows the SQL conversions.
+UniqueMenu MakeOperationPopup(HMENU& profiles) {
   UniqueMenu menu(CreatePopupMenu());
   if (!menu) throw QuillboxError("メニューを作成できません。");
   for (const PopupItem& item : kOperationPopupItems) {
@@ -41,6 +45,7 @@ UniqueMenu MakeOperationPopup() {
     } else {
       AppendMenuW(menu.get(), MF_STRING, CommandIdOf(item), Utf8ToWide(item.caption).c_str());
     }
+    if (item.code == OperationCode::IndentPlusSQL) profiles = AppendProfileSubmenu(menu.get());
   }
   return menu;
 }
@@ -117,7 +122,7 @@ void TFrmQuillbox::FormCreate() {
   HookHotKey1->OnHotKey = [this](THookHotKey& sender, int32_t index) {
     HookHotKey1HotKey(sender, index);
   };
-  PmnPopup = MakeOperationPopup();
+  PmnPopup = MakeOperationPopup(MnuProfiles);
   PmnFixed = std::make_unique<PhrasePopup>();
   MnuMain = MakeMainMenu();
   SetMenu(Handle(), MnuMain.get());
@@ -270,6 +275,7 @@ void TFrmQuillbox::DispPopup(int32_t index) {
     popupOwner = std::make_unique<PopupOwnerWindow>();
     popupOwner->ShowAt(cursor);
   }
+  if (index == 0) FillProfileSubmenu(MnuProfiles, Ini);
   UINT command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get(), cursor,
                             popupOwner ? popupOwner->Handle() : Handle());
   // The target comes back before the item's action, so that a paste reaches it.
@@ -288,6 +294,11 @@ void TFrmQuillbox::RunCommand(UINT commandId) {
   }
   if (commandId == kHelpCommand) return Help1Click();
   if (commandId == kVersionInfoCommand) return VersionInfo1Click();
+  if (std::optional<SjisString> profile = ProfileOfCommand(Ini, commandId)) {
+    // The choice is kept at once, as a restart would find it.
+    if (SelectProfile(Ini, *profile)) SaveAndReloadSettings();
+    return;
+  }
   std::optional<PopupItem> item = PopupItemOfCommand(commandId);
   if (!item) return;
   switch (item->command) {

@@ -107,6 +107,7 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
 
   std::unique_ptr<THookHotKey> HookHotKey1;
   UniqueMenu PmnPopup;
+  HMENU MnuProfiles = nullptr;  // the code-profile submenu, owned by PmnPopup
   std::unique_ptr<PhrasePopup> PmnFixed;
   UniqueMenu MnuMain;
   SettingsWindow settingsWindow_;

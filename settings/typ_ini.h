@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/sjis.h"
+#include "settings/code_profile.h"
 
 namespace qb {
 
@@ -41,6 +43,12 @@ struct TypIni {
   bool Kubetsu = false;                           // Replace
   SjisString RightClick;                          // HotKey
   SjisString TeikeiMenu = "Ctrl+Alt+P";           // HotKey
+  // The current code profile: its values are the SQL fields above, with BeforePlusCnt and the
+  // escape style; its name and the whole list live in section Profiles.
+  EscapeStyle Escape = EscapeStyle::Doubled;              // SQL
+  SjisString Profile = SjisString(kDefaultProfileName);   // Profiles
+  std::vector<CodeProfile> Profiles = ShippedProfiles();  // Profiles; the current one's entry
+                                                          // is brought up to date on a save
 
   bool operator==(const TypIni&) const = default;
 };

@@ -85,6 +85,10 @@ void TFrmPanel_Other::FormShow() {
   if (!Loaded) {
     Loaded = true;
     GetDataObject();
+  } else {
+    // The indent belongs to the code profile, which the SQL page may have changed meanwhile;
+    // this page's own value went into the settings when it was last hidden.
+    SetWindowSjis(TxtBeforePlusCnt, OtherPanelFromIni(Ini).BeforePlusCnt);
   }
   SelectRow(0);
 }
