@@ -19,6 +19,7 @@ MaxKetasuAS=80
 [Fixed]
 DirectOutput=0
 OutputKeyCode=1
+RestoreClipboard=0
 Count=0
 
 [Replace]

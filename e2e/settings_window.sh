@@ -463,7 +463,7 @@ scenario_settings_phrases() {
   sw_window_shot phrases-edited 'Quillbox Setting'
   sw_ok
   local expected actual
-  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'Count=7'
+  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=7'
     sw_fixed_lines 'C|c|0|0' 'N1|x$RETURN$y|0|0' 'N2|z|0|1' 'N3|w|1|0' 'A2|L1$RETURN$L2|0|0' \
       'B|b|0|1' 'B1|b1|1|0')
   actual=$(sw_ini_section Fixed)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/sjis.h"
 
@@ -34,8 +35,12 @@ struct TypIni {
   bool CommentBefore = true;                      // Other
   bool CommentAfter = false;                      // Other
   int32_t BeforePlusCnt = kDefaultBeforePlusCnt;  // Other
+  // Other: where the user left the settings window (screen pixels); none until it has been shown.
+  std::optional<int32_t> FormLeft;
+  std::optional<int32_t> FormTop;
   int32_t OutputKeyCode = kDefaultOutputKeyCode;  // Fixed
   bool DirectOutput = false;                      // Fixed
+  bool RestoreClipboard = false;                  // Fixed: the clipboard comes back after a paste
   SjisString Search;                              // Replace
   SjisString Replace;                             // Replace
   bool Kubetsu = false;                           // Replace
