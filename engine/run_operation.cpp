@@ -15,17 +15,20 @@ bool GetClipText(ClipboardPort& clipboard, bool keepUndo) {
   return true;
 }
 
-void SetClipText(ClipboardPort& clipboard, const SjisString& text) { clipboard.WriteText(text); }
+void SetClipText(ClipboardPort& clipboard, const SjisString& text) {
+  clipboard.WriteText(text);
+}
 
-void RunOperation(OperationCode code, OperationPorts& ports) {
+bool RunOperation(OperationCode code, OperationPorts& ports) {
   BusyCursorScope busy(ports.cursor);
-  if (!GetClipText(ports.clipboard, true)) return;
+  if (!GetClipText(ports.clipboard, true)) return false;
   SjisString result = RunRoutine(code, ClipData.ClipText);
   // The clipboard is written before ClipText changes: if the write fails, the state stays as the
   // read left it, like a routine that failed.
   SetClipText(ports.clipboard, result);
   ClipData.ClipText = std::move(result);
   if (code == OperationCode::Replace && ports.saveAndReloadSettings) ports.saveAndReloadSettings();
+  return true;
 }
 
 void Undo1Click(ClipboardPort& clipboard) {
