@@ -50,7 +50,7 @@ TEST(WindowPlacement, AfterwardsWhereLeftButInsideOneWorkArea) {
       {{200, 100}, {200, 100}},        // inside: unchanged
       {{1100, 600}, {950, 300}},       // hanging off the bottom right
       {{-1000, -250}, {-1000, -250}},  // on the monitor to the left
-      {{-100, 100}, {-330, 100}},      // mostly on the left monitor: pulled back onto it
+      {{-250, 100}, {-330, 100}},      // mostly on the left monitor: pulled back onto it
       {{-50, 100}, {0, 100}},          // mostly on the primary one
       {{5000, 5000}, {950, 300}},      // a monitor that is gone: the nearest one
       {{-2147483647 - 1, 2147483647}, {-1920, 310}},  // hand-edited extremes, no overflow
