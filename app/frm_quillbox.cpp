@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "app/help_file.h"
+#include "app/instance_signal.h"
 #include "app/key_sender.h"
 #include "app/process_elevation.h"
 #include "engine/quillbox_error.h"
@@ -22,12 +23,20 @@
 #include "ui_models/hot_key_registration.h"
 #include "ui_models/operation_popup_items.h"
 #include "ui_models/paste_keys.h"
+#include "ui_models/phrase_menu_layout.h"
+#include "ui_models/popup_alignment.h"
 
 namespace qb {
 
 namespace {
 
 constexpr int kFormWidth96 = 333;
+constexpr UINT_PTR kClipboardRestoreTimer = 1;
+constexpr UINT kClipboardRestoreTickMs = 50;
+constexpr int kPhraseTab = 1;
+constexpr const char* kNoClipboardText =
+    "クリップボードにテキストがありません。テキストをコピーしてから操作を選んでください。";
+constexpr const char* kAlreadyRunning = "Quillbox は既に起動しています";
 constexpr int kFormHeight96 = 486;
 
 UniqueMenu MakeOperationPopup() {
@@ -72,6 +81,7 @@ TFrmQuillbox::TFrmQuillbox(FilePath exePath, ResidentServices services)
       services_(services),
       underWine_(RunningUnderWine()),
       taskbarCreatedMessage_(RegisterWindowMessageW(L"TaskbarCreated")),
+      alreadyRunningMessage_(AlreadyRunningMessage(exePath_)),
       settingsWindow_(*this) {}
 
 TFrmQuillbox::~TFrmQuillbox() = default;
@@ -128,12 +138,14 @@ void TFrmQuillbox::FormCreate() {
     ReportCurrentException(Handle());
   }
   BuildSqlKeywords();
-  AddHotKey();
+  std::vector<TakenHotKey> taken = RegisterHotKeys();
   MakePopup();
   target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));
+  if (!taken.empty()) ShowBalloon(TakenHotKeysMessage(taken));
 }
 
 void TFrmQuillbox::FormClose() {
+  KillTimer(Handle(), kClipboardRestoreTimer);
   settingsWindow_.DestroyForms();
   NotifyTray("DEL");
   DelHotKey();
@@ -192,7 +204,30 @@ LRESULT TFrmQuillbox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       // Only "終了(&E)" ends the program; the settings window handles its own close box.
       ShowWindow(Handle(), SW_HIDE);
       return 0;
+    case WM_RENDERFORMAT:
+      // A program reads the phrase put on the clipboard for a paste: the target took it.
+      if (wParam == CF_UNICODETEXT && clipboard_ && clipboard_->RenderRequested())
+        clipboardRestore_.PhraseRead(GetTickCount64());
+      return 0;
+    case WM_RENDERALLFORMATS:
+      if (clipboard_) clipboard_->RenderRequested(true);
+      return 0;
+    case WM_DESTROYCLIPBOARD:
+      // Emptied by anyone, this program included: what is on it now is newer than the paste.
+      if (clipboard_) clipboard_->Emptied();
+      clipboardRestore_.ClipboardTaken();
+      return 0;
+    case WM_TIMER:
+      if (wParam == kClipboardRestoreTimer) {
+        RestoreClipboardStep();
+        return 0;
+      }
+      break;
     default:
+      if (message == alreadyRunningMessage_ && alreadyRunningMessage_ != 0) {
+        ShowBalloon(kAlreadyRunning);
+        return 0;
+      }
       if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
         // Explorer has restarted: the old icon went with it, so add it again.
         trayIcon_.release();
@@ -228,9 +263,49 @@ void TFrmQuillbox::WMTrayNotify(LPARAM lParam) {
 }
 
 void TFrmQuillbox::AddHotKey() {
-  HookHotKey1->RegisterKey(kHotKeyOperationPopup,
-                           TextToShortCut(Ini.RightClick, services_.keyNames));
-  HookHotKey1->RegisterKey(kHotKeyPhrasePopup, TextToShortCut(Ini.TeikeiMenu, services_.keyNames));
+  RegisterHotKeys();
+}
+
+namespace {
+
+struct HotKeyRowSetting {
+  int id;
+  const char* caption;
+  const SjisString& keyText;
+};
+
+}  // namespace
+
+std::vector<TakenHotKey> TFrmQuillbox::RegisterHotKeys() {
+  std::vector<TakenHotKey> taken;
+  for (const HotKeyRowSetting& row :
+       {HotKeyRowSetting{kHotKeyOperationPopup, "右クリックメニュー", Ini.RightClick},
+        HotKeyRowSetting{kHotKeyPhrasePopup, "定型文ポップアップメニュー", Ini.TeikeiMenu}}) {
+    ShortCut key = TextToShortCut(row.keyText, services_.keyNames);
+    if (!HookHotKey1->RegisterKey(row.id, key) && key != 0)
+      taken.push_back({WideToUtf8(SjisToWide(row.keyText)), row.caption});
+  }
+  return taken;
+}
+
+std::string TFrmQuillbox::HotKeysProblem(const SjisString& rightClick,
+                                         const SjisString& teikeiMenu) {
+  if (SameHotKey(rightClick, teikeiMenu, services_.keyNames))
+    return SameHotKeyMessage(WideToUtf8(SjisToWide(teikeiMenu)));
+  // Tried on the hot keys' own window, as they will be registered, and let go again at once.
+  std::vector<TakenHotKey> taken;
+  for (const HotKeyRowSetting& row :
+       {HotKeyRowSetting{kHotKeyOperationPopup, "右クリックメニュー", rightClick},
+        HotKeyRowSetting{kHotKeyPhrasePopup, "定型文ポップアップメニュー", teikeiMenu}}) {
+    ShortCut key = TextToShortCut(row.keyText, services_.keyNames);
+    if (key == 0) continue;
+    if (HookHotKey1->RegisterKey(row.id, key)) {
+      HookHotKey1->UnregisterKey(row.id);
+    } else {
+      taken.push_back({WideToUtf8(SjisToWide(row.keyText)), row.caption});
+    }
+  }
+  return TakenHotKeysMessage(taken);
 }
 
 void TFrmQuillbox::DelHotKey() {
@@ -249,9 +324,16 @@ UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
   SetForegroundWindow(owner);
   popupOpen_ = true;
   Finally closed([&] { popupOpen_ = false; });
-  UINT command = static_cast<UINT>(TrackPopupMenuEx(
-      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, cursor.x,
-      cursor.y, owner, nullptr));
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& m = monitor.rcMonitor;
+  PopupAlignment align = PopupAlignmentAt({cursor.x, cursor.y}, {m.left, m.top, m.right, m.bottom});
+  UINT flags = (align.upward ? TPM_BOTTOMALIGN : TPM_TOPALIGN) |
+               (align.leftward ? TPM_RIGHTALIGN : TPM_LEFTALIGN) | TPM_RIGHTBUTTON | TPM_RETURNCMD |
+               TPM_NONOTIFY;
+  UINT command =
+      static_cast<UINT>(TrackPopupMenuEx(menu, flags, cursor.x, cursor.y, owner, nullptr));
   // Lets the menu of a window in the background close properly the next time.
   PostMessageW(owner, WM_NULL, 0, 0);
   return command;
@@ -285,6 +367,7 @@ void TFrmQuillbox::RunCommand(UINT commandId) {
     return;
   }
   if (commandId == kHelpCommand) return Help1Click();
+  if (commandId == kEditPhrasesCommand) return OpenPhraseEditor();
   if (commandId == kVersionInfoCommand) return VersionInfo1Click();
   std::optional<PopupItem> item = PopupItemOfCommand(commandId);
   if (!item) return;
@@ -311,7 +394,7 @@ void TFrmQuillbox::RunCommand(UINT commandId) {
 
 void TFrmQuillbox::RunOperationCode(OperationCode code) {
   OperationPorts ports{*clipboard_, cursor_, [this] { SaveAndReloadSettings(); }};
-  RunOperation(code, ports);
+  if (!RunOperation(code, ports)) ShowBalloon(kNoClipboardText);
 }
 
 void TFrmQuillbox::SaveSettingsFile() {
@@ -356,6 +439,12 @@ void TFrmQuillbox::Exit1Click() {
 
 void TFrmQuillbox::Setting1Click() {
   settingsWindow_.DispForm();
+  ActivateWindow(Handle());
+}
+
+// The empty phrase popup's item: the phrase tab, its tree ready for Ins.
+void TFrmQuillbox::OpenPhraseEditor() {
+  settingsWindow_.DispForm(kPhraseTab);
   ActivateWindow(Handle());
 }
 
@@ -420,17 +509,28 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
   ExpandPorts ports{*clipboard_, *prompt_, *this, services_.clock, services_.locale};
   PhraseExpansion expansion = ExpandPhrase(hint, ports);
   if (expansion.text.empty()) return;
-  SetClipText(*clipboard_, expansion.text);
-  if (!Ini.DirectOutput) return;
+  if (!Ini.DirectOutput) {
+    SetClipText(*clipboard_, expansion.text);
+    return;
+  }
   HWND target = GetForegroundWindow();
   switch (elevatedNotice_.Decide(reinterpret_cast<uintptr_t>(target), WindowRunsAboveUs(target))) {
     case PasteDelivery::TellUser:
+      SetClipText(*clipboard_, expansion.text);
       ShowPasteByHandBalloon();
       return;
     case PasteDelivery::LeaveOnClipboard:
+      SetClipText(*clipboard_, expansion.text);
       return;
     case PasteDelivery::SendKeys:
       break;
+  }
+  std::optional<ClipboardSnapshot> before;
+  if (Ini.RestoreClipboard) {
+    before = ClipboardSnapshot::Take(Handle());
+    clipboard_->WriteTextOnRequest(expansion.text);
+  } else {
+    SetClipText(*clipboard_, expansion.text);
   }
   if (underWine_) {
     // Wine resets the target's modifier state a moment after it is activated, and the target may
@@ -439,9 +539,32 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
     SendKeyEvents(StaleModifierRelease());
   }
   SendKeyEvents(PasteKeySequence(Ini.OutputKeyCode, CurrentModifierScanCodes()));
+  if (before) RestoreClipboardLater(std::move(*before));
+}
+
+void TFrmQuillbox::RestoreClipboardLater(ClipboardSnapshot snapshot) {
+  clipboardBefore_ = std::move(snapshot);
+  clipboardRestore_.KeysSent(GetTickCount64());
+  // Ticks only until the clipboard is back, a second or two after the paste.
+  SetTimer(Handle(), kClipboardRestoreTimer, kClipboardRestoreTickMs, nullptr);
+}
+
+void TFrmQuillbox::RestoreClipboardStep() {
+  RestoreStep step = clipboardRestore_.Poll(GetTickCount64());
+  if (step == RestoreStep::Wait) return;
+  KillTimer(Handle(), kClipboardRestoreTimer);
+  std::optional<ClipboardSnapshot> before = std::move(clipboardBefore_);
+  clipboardBefore_.reset();
+  if (step == RestoreStep::Restore && before) before->Restore(Handle());
 }
 
 void TFrmQuillbox::ShowPasteByHandBalloon() {
+  ShowBalloon(
+      "貼り付け先のウィンドウは管理者として実行されているため、自動では貼り付けられません。"
+      "定型文はクリップボードにあります。手で貼り付けてください。");
+}
+
+void TFrmQuillbox::ShowBalloon(std::string_view text) {
   if (!trayIcon_) return;
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
@@ -450,9 +573,9 @@ void TFrmQuillbox::ShowPasteByHandBalloon() {
   data.uFlags = NIF_INFO;
   data.dwInfoFlags = NIIF_INFO;
   wcscpy_s(data.szInfoTitle, L"Quillbox");
-  wcscpy_s(data.szInfo,
-           L"貼り付け先のウィンドウは管理者として実行されているため、自動では貼り付けられません。"
-           L"定型文はクリップボードにあります。手で貼り付けてください。");
+  std::wstring wide = Utf8ToWide(text);
+  // The balloon holds at most 255 characters.
+  wcsncpy_s(data.szInfo, wide.c_str(), _TRUNCATE);
   Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+#include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
 #include "ui/win/dpi.h"
+#include "ui/win/error_box.h"
+#include "ui/win/startup_registry.h"
+#include "ui_models/window_placement.h"
 
 namespace qb {
 
@@ -33,9 +37,11 @@ bool SettingsWindow::IsOpen() const {
   return IsWindowVisible(host_.Handle()) != FALSE;
 }
 
-void SettingsWindow::DispForm() {
+void SettingsWindow::DispForm(std::optional<int> tab) {
   if (IsOpen()) return;
+  openOnTab_ = tab;
   OpenSettingsWindow(*this);
+  openOnTab_.reset();
 }
 
 void SettingsWindow::CreateWindowControls() {
@@ -85,7 +91,7 @@ bool SettingsWindow::CreateForms() {
       PanelTeikei = std::move(form);
     }
     if (!PanelOther) {
-      auto form = std::make_unique<TFrmPanel_Other>(host_.KeyNames());
+      auto form = std::make_unique<TFrmPanel_Other>(host_.KeyNames(), host_.ExeFile());
       form->Create(L"FrmPanel_Other", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelOther = std::move(form);
     }
@@ -110,6 +116,7 @@ void SettingsWindow::DestroyForms() {
 }
 
 void SettingsWindow::ShowSelectedTab() {
+  if (openOnTab_) SendMessageW(TabSelect, TCM_SETCURSEL, *openOnTab_, 0);
   if (SendMessageW(TabSelect, TCM_GETCURSEL, 0, 0) < 0)
     SendMessageW(TabSelect, TCM_SETCURSEL, 0, 0);
   TabSelectChange();
@@ -153,16 +160,91 @@ SIZE SettingsWindow::OuterSize() const {
 
 void SettingsWindow::ShowWindow() {
   HWND h = host_.Handle();
-  SIZE size = OuterSize();
-  SetWindowPos(h, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceWindow(OuterSize());
   ::ShowWindow(h, SW_SHOW);
   SetForegroundWindow(h);
   SetFocus(TabSelect);
+  if (openOnTab_) MoveFocus(false);
+}
+
+// The first time centred on the monitor with the pointer, then where the user left it (kept
+// in the settings file), always inside a monitor's work area.
+void SettingsWindow::PlaceWindow(SIZE size) {
+  std::vector<ScreenRect> areas;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info)) {
+          const RECT& w = info.rcWork;
+          reinterpret_cast<std::vector<ScreenRect>*>(data)->push_back(
+              {w.left, w.top, w.right, w.bottom});
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&areas));
+  std::optional<ScreenPoint> saved;
+  if (leftAt_) {
+    saved = ScreenPoint{leftAt_->x, leftAt_->y};
+  } else if (Ini.FormLeft && Ini.FormTop) {
+    saved = ScreenPoint{*Ini.FormLeft, *Ini.FormTop};
+  }
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  ScreenPoint at =
+      SettingsWindowOrigin(saved, size.cx, size.cy, areas, ScreenPoint{pointer.x, pointer.y});
+  SetWindowPos(host_.Handle(), nullptr, at.x, at.y, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SettingsWindow::HideWindow() {
   focusBeforeDeactivation_ = nullptr;
+  RECT r{};
+  if (IsOpen() && GetWindowRect(host_.Handle(), &r)) leftAt_ = POINT{r.left, r.top};
   ::ShowWindow(host_.Handle(), SW_HIDE);
+}
+
+bool SettingsWindow::KeepPlace() {
+  if (!leftAt_) return false;
+  std::optional<int32_t> left = leftAt_->x, top = leftAt_->y;
+  bool changed = Ini.FormLeft != left || Ini.FormTop != top;
+  Ini.FormLeft = left;
+  Ini.FormTop = top;
+  return changed;
+}
+
+void SettingsWindow::SavePlaceQuietly() {
+  try {
+    host_.SaveSettingsFile();
+  } catch (...) {
+    // A read-only settings file: the place lives on in memory until the next save.
+  }
+}
+
+void SettingsWindow::RefuseOnOtherTab(std::string_view message) {
+  SelectTab(2);
+  ShowMessageBox(host_.Handle(), message, MB_ICONWARNING);
+}
+
+bool SettingsWindow::AcceptEdits() {
+  SjisString rightClick = Ini.RightClick, teikeiMenu = Ini.TeikeiMenu;
+  if (PanelOther) PanelOther->EnteredHotKeys(rightClick, teikeiMenu);
+  std::string problem = host_.HotKeysProblem(rightClick, teikeiMenu);
+  if (!problem.empty()) {
+    RefuseOnOtherTab(problem);
+    return false;
+  }
+  std::optional<bool> startup = PanelOther ? PanelOther->StartupWanted() : std::nullopt;
+  if (startup && *startup != StartupEntryRegistered(host_.ExeFile())) {
+    try {
+      SetStartupEntry(host_.ExeFile(), *startup);
+    } catch (const std::exception& e) {
+      RefuseOnOtherTab(e.what());
+      return false;
+    }
+  }
+  return true;
 }
 
 void SettingsWindow::ApplyDpi(int dpi, const RECT* suggested) {
