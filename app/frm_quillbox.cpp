@@ -141,7 +141,12 @@ void TFrmQuillbox::FormCreate() {
   std::vector<TakenHotKey> taken = RegisterHotKeys();
   MakePopup();
   target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));
-  if (!taken.empty()) ShowBalloon(TakenHotKeysMessage(taken));
+  // A hand-edited file may give both rows one key: the second then fails on the first.
+  if (SameHotKey(Ini.RightClick, Ini.TeikeiMenu, services_.keyNames)) {
+    ShowBalloon(SameHotKeyMessage(WideToUtf8(SjisToWide(Ini.TeikeiMenu))));
+  } else if (!taken.empty()) {
+    ShowBalloon(TakenHotKeysMessage(taken));
+  }
 }
 
 void TFrmQuillbox::FormClose() {

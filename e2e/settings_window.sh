@@ -2,8 +2,8 @@
 # tree list's tooltip, and screenshots at 96 and 144 DPI. Sourced after lib.sh by the runner, or
 # run directly (bash e2e/settings_window.sh [SCENARIO...]).
 #
-# The window opens at the top-left corner of the desktop; the mouse positions below are its
-# controls at 96 DPI. Everything else goes by keyboard, as a user without a mouse would.
+# The window opens at the top-left corner of the desktop (its place in the settings file); the
+# mouse positions below are its controls at 96 DPI. Everything else goes by keyboard, as a user without a mouse would.
 
 SW_DPI=96
 SW_TAB_X=(35 88 144)
@@ -43,7 +43,7 @@ sw_ini() {
     '[Replace]' 'Search=' 'Replace=' 'Kubetsu=0' '' \
     '[HotKey]' "RightClick=$right" "TeikeiMenu=$teikei" '' \
     '[Other]' "Comment='" 'Change==' "Pos='" 'Pos2=' 'CommentBefore=1' 'CommentAfter=0' \
-    'BeforePlusCnt=4'
+    'BeforePlusCnt=4' 'FormLeft=0' 'FormTop=0'
 }
 
 # A hot-key text as xdotool names it: "Ctrl+Alt+O" -> "ctrl+alt+o".
@@ -318,7 +318,7 @@ scenario_settings_hotkeys() {
   sw_start || { qb_fail "hot keys: the program did not start"; return; }
   sw_open || { qb_fail "hot keys: the window did not open"; return; }
   sw_tab 2
-  sw_tabs 9  # past the list (row 0 selected) to the hot-key box
+  sw_tabs 10  # past the start-up box and the list (row 0 selected) to the hot-key box
   xdotool key ctrl+alt+k
   xdotool key Tab space  # 適用
   sw_ok
@@ -367,7 +367,7 @@ scenario_settings_hotkeys() {
 
   sw_open
   sw_tab 2
-  sw_tabs 8
+  sw_tabs 9  # the list
   xdotool key Down Delete
   sw_ok
   qb_ini_has 'TeikeiMenu=' && qb_ini_has 'RightClick=Ctrl+Alt+P' ||
