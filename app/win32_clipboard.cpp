@@ -102,7 +102,9 @@ void Win32Clipboard::WriteTextOnRequest(const SjisString& text) {
   ClipboardSession session(owner_);
   if (!EmptyClipboard()) throw QuillboxError("クリップボードを書き換えられません。");
   onRequest_ = std::move(wide);
-  if (!SetClipboardData(CF_UNICODETEXT, nullptr)) {
+  // A promise of data returns no handle even when it succeeds: the format's presence tells.
+  SetClipboardData(CF_UNICODETEXT, nullptr);
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) {
     onRequest_.reset();
     throw QuillboxError("クリップボードに書き込めません。");
   }

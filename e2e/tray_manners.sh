@@ -44,7 +44,7 @@ scenario_manners_hot_keys() {
   tm_start "${TM_INI_BASE[@]}" '[Other]' 'FormLeft=0' 'FormTop=0' ||
     { qb_fail "hot keys: the program did not start"; return; }
   if qb_wait 20 "the balloon about Ctrl+Alt+P" \
-      qb_balloon_says 'Ctrl+Alt+P（定型文ポップアップメニュー）は他のプログラムが使用している'; then
+      qb_balloon_says 'Ctrl+Alt+P（定型文ポップアップメニュー）は他のプログラムが使用'; then
     qb_shot balloon-hot-key-taken
     qb_pass "a hot key held by another program is named in a balloon at start-up"
   else
@@ -165,7 +165,7 @@ scenario_manners_notices() {
 }
 
 # 9. A fresh install's phrase popup: a line saying there are no phrases, and an item that opens
-#    the settings window on the phrase tab, ready for Ins.
+#    the settings window on the phrase tab, its tree ready for Shift+Ins (an empty tree's add).
 scenario_manners_first_phrase_popup() {
   qb_log "scenario: the first phrase popup"
   tm_start || { qb_fail "first popup: the program did not start"; return; }
@@ -173,14 +173,14 @@ scenario_manners_first_phrase_popup() {
     qb_shot phrase-popup-empty
     qb_choose a
     if qb_wait 10 "the settings window" qb_dialog_ready 'Quillbox Setting'; then
-      xdotool key Insert
+      xdotool key shift+Insert
       if qb_wait 10 "the item dialog" qb_dialog_ready 定型文登録; then
         qb_shot first-phrase-dialog
-        qb_pass "the empty phrase popup leads to the phrase tab, its tree ready for Ins"
+        qb_pass "the empty phrase popup leads to the phrase tab, its tree ready for Shift+Ins"
         xdotool key Escape
         qb_wait 10 "the item dialog to close" qb_dialog_closed 定型文登録
       else
-        qb_fail "first popup: Ins did not reach the phrase tree"
+        qb_fail "first popup: Shift+Ins did not reach the phrase tree"
       fi
       xdotool key Escape
       qb_wait 10 "the settings window to close" sw_window_closed
@@ -280,6 +280,13 @@ scenario_manners_popup_upward() {
   fi
 }
 
+# The clipboard holds the text, put there by the program: Wine, not xclip, owns the X selection
+# (only Wine offers MULTIPLE), so the text is no longer the one xclip set before the paste.
+tm_clip_given_back() {
+  qb_clip_is "$1" &&
+    xclip -selection clipboard -o -t TARGETS 2>/dev/null </dev/null | grep -qx MULTIPLE
+}
+
 # 13. A phrase pasted into notepad gives the clipboard back: a text, then an image.
 scenario_manners_restore_clipboard() {
   qb_log "scenario: the clipboard given back after a paste"
@@ -293,7 +300,7 @@ scenario_manners_restore_clipboard() {
   qb_focus_notepad
   qb_open_popup phrase && qb_choose g
   printf 'こんにちは、世界' >"$QB_E2E/expected"
-  if qb_wait 10 "the text back on the clipboard" qb_clip_is 'the user’s own text' &&
+  if qb_wait 10 "the text back on the clipboard" tm_clip_given_back 'the user’s own text' &&
       qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$QB_E2E/expected"; then
     qb_pass "after the paste the text from before is back on the clipboard"
   else

@@ -20,7 +20,7 @@ std::string TakenHotKeysMessage(const std::vector<TakenHotKey>& taken) {
     keys += t.keyText + "（" + t.rowCaption + "）";
   }
   return "ホットキー " + keys +
-         " は他のプログラムが使用しているため使えません。設定の Other タブで別のキーを設定して"
+         "は他のプログラムが使用しているため使えません。設定の Other タブで別のキーを設定して"
          "ください。";
 }
 
