@@ -271,24 +271,26 @@ void TFrmQuillbox::AddHotKey() {
   RegisterHotKeys();
 }
 
-namespace {
-
-struct HotKeyRowSetting {
-  int id;
-  const char* caption;
-  const SjisString& keyText;
-};
-
-}  // namespace
-
 std::vector<TakenHotKey> TFrmQuillbox::RegisterHotKeys() {
+  return TryHotKeys(Ini.RightClick, Ini.TeikeiMenu, true);
+}
+
+std::vector<TakenHotKey> TFrmQuillbox::TryHotKeys(const SjisString& rightClick,
+                                                  const SjisString& teikeiMenu, bool keep) {
+  struct Row {
+    int id;
+    const char* caption;
+    const SjisString& keyText;
+  };
   std::vector<TakenHotKey> taken;
-  for (const HotKeyRowSetting& row :
-       {HotKeyRowSetting{kHotKeyOperationPopup, "右クリックメニュー", Ini.RightClick},
-        HotKeyRowSetting{kHotKeyPhrasePopup, "定型文ポップアップメニュー", Ini.TeikeiMenu}}) {
+  for (const Row& row : {Row{kHotKeyOperationPopup, "右クリックメニュー", rightClick},
+                         Row{kHotKeyPhrasePopup, "定型文ポップアップメニュー", teikeiMenu}}) {
     ShortCut key = TextToShortCut(row.keyText, services_.keyNames);
-    if (!HookHotKey1->RegisterKey(row.id, key) && key != 0)
+    if (HookHotKey1->RegisterKey(row.id, key)) {
+      if (!keep) HookHotKey1->UnregisterKey(row.id);
+    } else if (key != 0) {
       taken.push_back({WideToUtf8(SjisToWide(row.keyText)), row.caption});
+    }
   }
   return taken;
 }
@@ -298,19 +300,7 @@ std::string TFrmQuillbox::HotKeysProblem(const SjisString& rightClick,
   if (SameHotKey(rightClick, teikeiMenu, services_.keyNames))
     return SameHotKeyMessage(WideToUtf8(SjisToWide(teikeiMenu)));
   // Tried on the hot keys' own window, as they will be registered, and let go again at once.
-  std::vector<TakenHotKey> taken;
-  for (const HotKeyRowSetting& row :
-       {HotKeyRowSetting{kHotKeyOperationPopup, "右クリックメニュー", rightClick},
-        HotKeyRowSetting{kHotKeyPhrasePopup, "定型文ポップアップメニュー", teikeiMenu}}) {
-    ShortCut key = TextToShortCut(row.keyText, services_.keyNames);
-    if (key == 0) continue;
-    if (HookHotKey1->RegisterKey(row.id, key)) {
-      HookHotKey1->UnregisterKey(row.id);
-    } else {
-      taken.push_back({WideToUtf8(SjisToWide(row.keyText)), row.caption});
-    }
-  }
-  return TakenHotKeysMessage(taken);
+  return TakenHotKeysMessage(TryHotKeys(rightClick, teikeiMenu, false));
 }
 
 void TFrmQuillbox::DelHotKey() {

@@ -110,6 +110,9 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void LoadIcons();
   // Registers the two hot keys from the settings; the ones another program holds.
   std::vector<TakenHotKey> RegisterHotKeys();
+  // Registers the two keys given (keep: for good, else let go at once); the ones refused.
+  std::vector<TakenHotKey> TryHotKeys(const SjisString& rightClick, const SjisString& teikeiMenu,
+                                      bool keep);
   // The phrase was pasted: the clipboard from before comes back once the target has read it.
   void RestoreClipboardLater(ClipboardSnapshot snapshot);
   void RestoreClipboardStep();

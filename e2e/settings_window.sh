@@ -172,6 +172,7 @@ sw_ini_copy() { cp "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_same() { cmp -s "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_utf8() { iconv -f CP932 -t UTF-8 "$(qb_ini)" | tr -d '\r'; }
 sw_ini_section() { sw_ini_utf8 | sed -n "/^\[$1\]/,/^\$/p" | sed '1d;/^$/d'; }
+sw_section_is() { [ "$(sw_ini_section "$1")" = "$2" ]; }
 
 # The operation popup from the tray, an item by its access key, and the clipboard after it.
 sw_operation() {
@@ -466,6 +467,8 @@ scenario_settings_phrases() {
   expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=7'
     sw_fixed_lines 'C|c|0|0' 'N1|x$RETURN$y|0|0' 'N2|z|0|1' 'N3|w|1|0' 'A2|L1$RETURN$L2|0|0' \
       'B|b|0|1' 'B1|b1|1|0')
+  # The window hides before the file is written.
+  qb_wait 10 "the saved tree" sw_section_is Fixed "$expected"
   actual=$(sw_ini_section Fixed)
   if [ "$actual" = "$expected" ]; then
     qb_pass "the edited tree is saved"

@@ -201,7 +201,9 @@ void SettingsWindow::PlaceWindow(SIZE size) {
 void SettingsWindow::HideWindow() {
   focusBeforeDeactivation_ = nullptr;
   RECT r{};
-  if (IsOpen() && GetWindowRect(host_.Handle(), &r)) leftAt_ = POINT{r.left, r.top};
+  // A minimised window has no place of its own worth keeping.
+  if (IsOpen() && !IsIconic(host_.Handle()) && GetWindowRect(host_.Handle(), &r))
+    leftAt_ = POINT{r.left, r.top};
   ::ShowWindow(host_.Handle(), SW_HIDE);
 }
 
