@@ -396,3 +396,5 @@ qb_popup_window() {
 # The current user's Run key, as the program's prefix sees it.
 qb_run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 qb_run_entry() { wine reg query "$qb_run_key" /v "${1:-quillbox}" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r'; }
+# Notepad's text is exactly the file's bytes (read through the clipboard).
+qb_notepad_is() { qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$1"; }

@@ -301,7 +301,7 @@ scenario_manners_restore_clipboard() {
   qb_open_popup phrase && qb_choose g
   printf 'こんにちは、世界' >"$QB_E2E/expected"
   if qb_wait 10 "the text back on the clipboard" tm_clip_given_back 'the user’s own text' &&
-      qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$QB_E2E/expected"; then
+      qb_notepad_is "$QB_E2E/expected"; then
     qb_pass "after the paste the text from before is back on the clipboard"
   else
     qb_fail "restore: text (notepad holds: $(cat "$QB_E2E/notepad" 2>/dev/null), clipboard: $(qb_clip_get))"
@@ -316,8 +316,7 @@ scenario_manners_restore_clipboard() {
       compare -metric AE "$QB_E2E/image.png" "$QB_E2E/image-back.png" null: 2>/dev/null
   }
   sleep 0.5
-  if qb_wait 10 "the image back on the clipboard" tm_image_back &&
-      qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$QB_E2E/expected"; then
+  if qb_wait 10 "the image back on the clipboard" tm_image_back && qb_notepad_is "$QB_E2E/expected"; then
     qb_pass "after the paste the image from before is back on the clipboard"
   else
     qb_fail "restore: image (notepad holds: $(cat "$QB_E2E/notepad" 2>/dev/null), targets: $(xclip -selection clipboard -o -t TARGETS 2>/dev/null </dev/null | tr '\n' ' '))"
