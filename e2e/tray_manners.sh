@@ -192,6 +192,36 @@ scenario_manners_first_phrase_popup() {
   fi
 }
 
+# 10. A long title in a tree with a vertical scroll bar ends in an ellipsis before the bar: the
+#     few pixels left of the bar on its row are background, not letters cut off by the bar.
+scenario_manners_long_titles() {
+  qb_log "scenario: long titles beside the scroll bar"
+  local items=('長いタイトルの定型文の例、スクロールバーが出てもタイトルの最後は省略記号で示されます|x|0|0')
+  local i fixed
+  for i in $(seq 1 30); do items+=("item$i|d|0|0"); done
+  mapfile -t fixed < <(sw_fixed_lines "${items[@]}")
+  tm_start '[Fixed]' "Count=${#items[@]}" "${fixed[@]}" "${TM_INI_BASE[@]}" \
+    '[Other]' 'FormLeft=0' 'FormTop=0' || { qb_fail "long titles: the program did not start"; return; }
+  sw_open || { qb_fail "long titles: the settings window did not open"; return; }
+  sw_tab 1
+  xdotool mousemove 700 600 sleep 0.5
+  local shot=$QB_ARTIFACTS/long-title-scroll-bar.png
+  sw_window_shot long-title-scroll-bar 'Quillbox Setting'
+  # The bar's left edge: the first pixel that is not white right of a short title's row.
+  local row2=$((SW_TREE_ROW0_Y + 3 * SW_TREE_ROW_H)) bar
+  bar=$(convert "$shot" -crop 200x1+150+$row2 +repage txt:- 2>/dev/null |
+    awk -F'[,:]' 'NR > 1 && $0 !~ /#FFFFFF/ { print $1 + 150; exit }')
+  local colours
+  colours=$(convert "$shot" -crop 5x$((SW_TREE_ROW_H - 2))+$((bar - 5))+$((SW_TREE_ROW0_Y - 7)) \
+    +repage -format %k info: 2>/dev/null)
+  if [ -n "$bar" ] && [ "$colours" = 1 ]; then
+    qb_pass "a long title ends before the scroll bar (at x $bar)"
+  else
+    qb_fail "long titles: the title runs under the scroll bar (bar at ${bar:-?}, $colours colours)"
+  fi
+  sw_cancel
+}
+
 # 11. The settings window: centred the first time, then where it was left, across a restart, and
 #     pulled back onto the screen from a place that is off it.
 scenario_manners_settings_place() {
@@ -364,7 +394,8 @@ scenario_manners_start_with_windows() {
     qb_pass "Cancel leaves the Run key alone"
 }
 
-TM_SCENARIOS="manners_hot_keys manners_notices manners_first_phrase_popup manners_settings_place
+TM_SCENARIOS="manners_hot_keys manners_notices manners_first_phrase_popup manners_long_titles
+  manners_settings_place
   manners_popup_upward manners_restore_clipboard manners_start_with_windows"
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
