@@ -143,14 +143,22 @@ void TFrmQuillbox::FormCreate() {
   target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));
   // A hand-edited file may give both rows one key: the second then fails on the first.
   if (SameHotKey(Ini.RightClick, Ini.TeikeiMenu, services_.keyNames)) {
-    ShowBalloon(SameHotKeyMessage(WideToUtf8(SjisToWide(Ini.TeikeiMenu))));
+    ShowBalloon(SameHotKeyMessage(WideToUtf8(SjisToWide(Ini.TeikeiMenu))), NIIF_WARNING);
   } else if (!taken.empty()) {
-    ShowBalloon(TakenHotKeysMessage(taken));
+    ShowBalloon(TakenHotKeysMessage(taken), NIIF_WARNING);
   }
 }
 
 void TFrmQuillbox::FormClose() {
   KillTimer(Handle(), kClipboardRestoreTimer);
+  // Ended right after a paste: the user's clipboard still comes back.
+  if (clipboardBefore_) {
+    try {
+      clipboardBefore_->Restore(Handle());
+    } catch (...) {
+      // Held open by another program: the phrase stays, as without the option.
+    }
+  }
   settingsWindow_.DestroyForms();
   NotifyTray("DEL");
   DelHotKey();
@@ -559,14 +567,14 @@ void TFrmQuillbox::ShowPasteByHandBalloon() {
       "定型文はクリップボードにあります。手で貼り付けてください。");
 }
 
-void TFrmQuillbox::ShowBalloon(std::string_view text) {
+void TFrmQuillbox::ShowBalloon(std::string_view text, DWORD icon) {
   if (!trayIcon_) return;
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = Handle();
   data.uID = kTrayIconId;
   data.uFlags = NIF_INFO;
-  data.dwInfoFlags = NIIF_INFO;
+  data.dwInfoFlags = icon;
   wcscpy_s(data.szInfoTitle, L"Quillbox");
   std::wstring wide = Utf8ToWide(text);
   // The balloon holds at most 255 characters.

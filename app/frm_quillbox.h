@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -88,8 +90,8 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void FixedMenuClick(const SjisString& hint);
   // The balloon that asks the user to paste by hand into a window running as administrator.
   void ShowPasteByHandBalloon();
-  // A balloon from the tray icon (UTF-8 text), when there is an icon.
-  void ShowBalloon(std::string_view text);
+  // A balloon from the tray icon (UTF-8 text, an NIIF_ icon), when there is an icon.
+  void ShowBalloon(std::string_view text, DWORD icon = NIIF_INFO);
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
