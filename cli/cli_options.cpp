@@ -3,12 +3,15 @@
 namespace qb {
 
 const char* const kCliUsage =
-    "usage: quillbox-cli OPERATION [--ini FILE] [--set KEY=VALUE]... [--encoding cp932|utf-8]\n"
+    "usage: quillbox-cli OPERATION [--ini FILE] [--set KEY=VALUE]... [--encoding cp932|utf-8]"
+    " [--eol crlf|lf]\n"
     "       quillbox-cli expand [--clip FILE] [--answer TEXT]... [--now YYYY-MM-DDTHH:MM:SS[.mmm]]"
-    " [--encoding ...]\n"
+    " [--encoding ...] [--eol ...]\n"
     "       quillbox-cli settings-roundtrip\n"
     "operations: plus-sql minus-sql indent-sql indent-plus-sql plus-comment minus-comment connect\n"
-    "            change case-maker replace pos-align (or their codes 0-10)\n";
+    "            change case-maker replace pos-align (or their codes 0-10)\n"
+    "line ends: CR LF, LF and CR each end an input line; the output's line ends are those of the\n"
+    "           input's first line end (CR LF when it has none), or as --eol says\n";
 
 CliOptions ParseCliOptions(const std::vector<std::string>& args) {
   if (args.empty()) throw UsageError("no operation given (try --help)");
@@ -39,6 +42,15 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
         options.encoding = CliEncoding::Cp932;
       } else {
         throw UsageError("unknown encoding: " + v + " (cp932 or utf-8)");
+      }
+    } else if (arg == "--eol" && !roundtrip) {
+      const std::string& v = value();
+      if (v == "crlf" || v == "CRLF") {
+        options.eol = CliEol::CrLf;
+      } else if (v == "lf" || v == "LF") {
+        options.eol = CliEol::Lf;
+      } else {
+        throw UsageError("unknown line end: " + v + " (crlf or lf)");
       }
     } else if (arg == "--ini" && !expand && !roundtrip) {
       options.iniPath = value();

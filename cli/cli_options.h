@@ -18,6 +18,7 @@ class UsageError : public std::runtime_error {
 
 enum class CliCommand { Operation, Expand, SettingsRoundtrip };
 enum class CliEncoding { Utf8, Cp932 };
+enum class CliEol { Input, CrLf, Lf };  // Input: the style of the input's first line end
 
 struct CliOptions {
   CliCommand command = CliCommand::Operation;
@@ -25,6 +26,7 @@ struct CliOptions {
   std::string iniPath;                                    // empty: every setting at its default
   std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE, in order
   CliEncoding encoding = CliEncoding::Utf8;
+  CliEol eol = CliEol::Input;
   // expand only
   std::string clipPath;              // empty: an empty clipboard
   std::vector<std::string> answers;  // one per prompt, in order

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "cli/cli_line_ends.h"
 #include "cli/cli_options.h"
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
@@ -65,6 +66,7 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   RunOperation(options.operation, ports);
   // RunOperation leaves its result in ClipText as well as on the clipboard; taking it from there
   // saves a copy of a text that may be large.
+  ConvertCrLf(ClipData.ClipText, OutputLineEnd(options.eol, input));
   out = text.Out(std::move(ClipData.ClipText));
   return 0;
 }

@@ -392,6 +392,29 @@ scenario_hostile() {
     qb_fail "5 MB through indent-sql"
   fi
 
+  # A million nested parentheses (2 MB) through indent-sql, whose layout would take terabytes: the
+  # error box (結果が大きすぎます), and the clipboard keeps its text.
+  {
+    printf 'SELECT '
+    head -c 1000000 /dev/zero | tr '\0' '('
+    head -c 1000000 /dev/zero | tr '\0' ')'
+  } >"$QB_E2E/input"
+  qb_clip_set_file "$QB_E2E/input"
+  if qb_wait 30 "2 MB on the clipboard" qb_clip_matches "$QB_E2E/input" &&
+      qb_open_popup hotkey && qb_choose i &&
+      qb_wait 60 "the error box" qb_dialog_ready Quillbox; then
+    qb_shot error-result-too-large
+    xdotool key Return
+    qb_wait 10 "the error box to close" qb_dialog_closed Quillbox
+    if qb_clip_matches "$QB_E2E/input"; then
+      qb_pass "a result too large gave an error box; the clipboard kept its text"
+    else
+      qb_fail "a result too large changed the clipboard"
+    fi
+  else
+    qb_fail "a result too large gave no error box"
+  fi
+
   # A read-only settings file on replace: the error box, then the program goes on.
   printf 'foo\n' >"$QB_E2E/input"
   qb_clip_set_file "$QB_E2E/input"

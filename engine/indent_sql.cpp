@@ -11,6 +11,7 @@
 #include "engine/statement_marks.h"
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -29,25 +30,14 @@ SjisString JoinLines(std::string_view text) {
   const SjisString blank = LineEndBlank();
   SjisString joined;
   joined.reserve(text.size() + 1);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t cr = text.find('\r', start);
-    const bool last = cr == std::string_view::npos || cr + 1 == text.size() ||
-                      text.find_first_not_of('\n', cr + 1) == std::string_view::npos;
-    std::string_view part = text.substr(start, cr == std::string_view::npos ? cr : cr - start);
-    const size_t lineStart = joined.size();
-    for (size_t lf; (lf = part.find('\n')) != std::string_view::npos; part.remove_prefix(lf + 1)) {
-      joined.append(part.substr(0, lf));
-    }
-    joined.append(part);
-    // A last piece of LFs only is no line.
-    const bool isLine = cr != std::string_view::npos || joined.size() > lineStart;
-    if (isLine && (joined.size() == lineStart || joined.back() != ' ')) {
+  for (size_t start = 0; start < text.size();) {
+    const TextLine line = LineAt(text, start);
+    joined.append(line.bytes);
+    if (line.bytes.empty() || line.bytes.back() != ' ') {
       joined.append(blank);
-      if (last) joined.push_back(' ');
+      if (line.next == text.size()) joined.push_back(' ');
     }
-    if (cr == std::string_view::npos) break;
-    start = cr + 1;
+    start = line.next;
   }
   if (Ini.LastKanma) {
     size_t end = joined.size();
@@ -77,7 +67,7 @@ bool EndsWithCrLf(std::string_view s) {
 
 }  // namespace
 
-SjisString IndentSQL(std::string_view text) {
+SjisString IndentSQL(std::string_view text, ResultBudget budget) {
   if (SqlKeywords.empty()) BuildSqlKeywords();
   SjisString t = JoinLines(text);
   if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
@@ -90,7 +80,13 @@ SjisString IndentSQL(std::string_view text) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
-    const int64_t spaces = int64_t{piece.IndentLevel} * Ini.IndentCnt;
+    // A count of 0 or less indents nothing, also where the level is negative.
+    const int32_t step = IndentCntInUse(Ini);
+    const int64_t spaces = step > 0 ? int64_t{piece.IndentLevel} * step : 0;
+    // Deep nesting makes this the square of the input: counted before it is allocated.
+    const bool blankBehind = piece.Text.empty() ? spaces <= 0 : piece.Text.back() != ' ';
+    budget.Grow((spaces > 0 ? static_cast<size_t>(spaces) : 0) + piece.Text.size() +
+                (blankBehind ? blank.size() : 0));
     if (spaces > 0) {
       SjisString indented;
       indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());
@@ -100,7 +96,7 @@ SjisString IndentSQL(std::string_view text) {
     // An empty text that got indentation ends in a space now.
     if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
-  if (Ini.AddSpaceAS) AlignAsFields(pieces);
+  if (Ini.AddSpaceAS) AlignAsFields(pieces, budget);
 
   size_t total = 0;
   for (const auto& piece : pieces) total += piece.Text.size() + 4;
@@ -110,6 +106,7 @@ SjisString IndentSQL(std::string_view text) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     const TypMidSql& piece = pieces[i];
     const bool before = piece.BreakBefore && (i == 0 || !previousEndsWithBreak);
+    budget.Grow((before ? 2 : 0) + (piece.BreakAfter ? 2 : 0));
     if (before) out.append("\r\n");
     out.append(piece.Text);
     if (piece.BreakAfter) out.append("\r\n");

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/result_budget.h"
 #include "engine/sjis.h"
 
 namespace qb {
@@ -13,7 +14,10 @@ SjisString LineEndBlank();
 // Joins the lines, cuts the text at the keywords of SqlKeywords (built on first use when it is
 // empty) and puts each piece on its line as the table says. Every non-blank byte of the input
 // stays, in order; only reserved words change case (Ini.ToUpper) and a final ";" goes
-// (Ini.LastKanma).
-SjisString IndentSQL(std::string_view text);
+// (Ini.LastKanma). The result is counted in budget as it is built.
+SjisString IndentSQL(std::string_view text, ResultBudget budget);
+inline SjisString IndentSQL(std::string_view text) {
+  return IndentSQL(text, ResultBudget());
+}
 
 }  // namespace qb

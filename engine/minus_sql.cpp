@@ -14,10 +14,10 @@ SjisString MinusSQL(std::string_view text) {
     size_t first = MbPos(k, line);
     if (first == 0) continue;
     line.erase(0, first - 1 + k.size());
-    // The closing delimiter is compared byte for byte at a fixed place, so it may end on any
-    // byte: the last full occurrence wins.
-    size_t last = line.rfind(k);
-    if (last != SjisString::npos) line.resize(last);
+    // The closing delimiter: the last full occurrence where a character starts, so that a
+    // trail byte equal to the delimiter never cuts its character in half.
+    size_t last = MbLastPos(k, line);
+    if (last != 0) line.resize(last - 1);
   }
   return LinesToText();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/minus_sql.h"
 #include "engine/plus_sql.h"
+#include "engine/sjis.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
 
@@ -33,7 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (qb::Ini.FirstLineNull) want.insert(want.begin(), qb::SjisString());
   // The delimiter opens each string behind an ASCII head and closes it at the line's end, so
-  // first-to-last gives the line back whatever it holds.
-  if (qb::SplitLinesInto(qb::MinusSQL(qb::PlusSQL(text))) != want) std::abort();
+  // first-to-last gives the line back whatever it holds, as long as the line ends in a whole
+  // character (delimiters are only found where a character starts).
+  bool whole = true;
+  for (const auto& line : want) whole = whole && qb::StartsCharacter(line, line.size());
+  const qb::SjisString back = qb::MinusSQL(qb::PlusSQL(text));
+  if (whole && qb::SplitLinesInto(back) != want) std::abort();
   return 0;
 }

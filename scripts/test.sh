@@ -39,6 +39,9 @@ fi
 echo "== end-to-end tests of the settings window under Wine"
 bash e2e/settings_window.sh
 
+echo "== end-to-end tests of line ends and undo under Wine"
+bash e2e/line_ends.sh
+
 echo "== end-to-end tests of what users of a tray tool expect"
 bash e2e/tray_manners.sh
 

@@ -185,6 +185,8 @@ const FormatCase kCases[] = {
     {"indent negative", "SELECT a, bb AS y FROM (SELECT     c FROM u)",
      "SELECT \r\na, \r\nbb    AS y \r\nFROM \r\n( SELECT \r\nc \r\nFROM \r\nu \r\n) ",
      With([](Settings& s) { s.indentCnt = -3; }), false},
+    {"indent negative at a negative level", "FROM t", "\r\nFROM \r\nt ",
+     With([](Settings& s) { s.indentCnt = -4; }), true},
     {"AS not aligned", kExample1,
      "SELECT \r\n    a AS x, \r\n    bb AS y \r\nFROM \r\n    t \r\nWHERE \r\n"
      "    a = 1 AND \r\n    b = 'x, y' \r\nORDER BY \r\n    a ",
@@ -242,6 +244,16 @@ TEST_F(IndentSqlTest, BuildsTheKeywordTableOnFirstUse) {
   SqlKeywords.clear();
   EXPECT_EQ(IndentSQL("select a from t"), "SELECT \r\n    a \r\nFROM \r\n    t ");
   EXPECT_EQ(SqlKeywords.size(), static_cast<size_t>(kSqlKeywordCount));
+}
+
+TEST_F(IndentSqlTest, EachLineEndStyleEndsALine) {
+  Ini.PlusLastSpace = true;
+  const char* const want = "SELECT \r\n    a, \r\n    b \r\nFROM \r\n    t ";
+  for (std::string eol : {"\r\n", "\n", "\r"}) {
+    EXPECT_EQ(IndentSQL("SELECT a,b" + eol + "FROM t"), want) << "line end " << eol.size();
+    EXPECT_EQ(IndentSQL("SELECT a," + eol + "b" + eol + "FROM t" + eol),
+              IndentSQL("SELECT a,\r\nb\r\nFROM t\r\n"));
+  }
 }
 
 // The text as it reaches the cutting step, without the line joining.

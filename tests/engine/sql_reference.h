@@ -13,7 +13,6 @@
 #include "engine/sql_keywords.h"
 #include "engine/statement_marks.h"
 #include "engine/text_helpers.h"
-#include "engine/text_lines.h"
 #include "engine/u_types.h"
 #include "settings/typ_ini.h"
 
@@ -297,9 +296,27 @@ inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
   }
 }
 
+// The lines of a text, read byte by byte: CR LF, a lone CR and a lone LF each end one; a line
+// end at the very end starts no further line.
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      line += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 // The whole formatter, step by step as written.
 inline std::string IndentSQL(const std::string& input) {
-  std::vector<std::string> lines = SplitLinesInto(input);
+  std::vector<std::string> lines = reference::SplitLines(input);
   const std::string blank = Ini.PlusLastSpace ? " " : "";
   std::string t;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -327,7 +344,7 @@ inline std::string IndentSQL(const std::string& input) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& p = pieces[i];
     if (i > 0 && !p.BreakBefore && !pieces[i - 1].BreakAfter) p.IndentLevel = 0;
-    const int64_t n = int64_t{p.IndentLevel} * Ini.IndentCnt;
+    const int64_t n = Ini.IndentCnt > 0 ? int64_t{p.IndentLevel} * Ini.IndentCnt : 0;
     p.Text = std::string(n > 0 ? static_cast<size_t>(n) : 0, ' ') + p.Text;
     if (p.Text.empty() || p.Text.back() != ' ') p.Text += blank;
   }
@@ -416,6 +433,8 @@ inline std::string RandomSql(std::mt19937& rng, int tokens) {
       "\r\n",
       "\r\n    ",
       "\n",
+      "\r",
+      "\n  ",
       "\x83\x40",
       "\x83s",
       "\x95\x5c",

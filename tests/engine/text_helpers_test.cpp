@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <string>
 
 namespace qb {
 namespace {
@@ -27,6 +29,34 @@ TEST(MbPos, IgnoresMatchStartingOnTrailByte) {
   EXPECT_EQ(MbPos("\x83", "a\x83"), 2u);
 }
 
+// Character by character from the first byte, every start compared: the first and the last match.
+std::pair<size_t, size_t> LiteralFirstAndLast(std::string_view sub, std::string_view text) {
+  size_t first = 0, last = 0;
+  for (size_t at = 0; at < text.size();
+       at += IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1) {
+    if (!sub.empty() && text.substr(at).starts_with(sub)) {
+      if (first == 0) first = at + 1;
+      last = at + 1;
+    }
+  }
+  return {first, last};
+}
+
+TEST(MbPos, FirstAndLastMatchWhereACharacterStartsOnAnyMix) {
+  std::mt19937 rng(5);
+  const char* const pieces[] = {"@",        "a",    "\\",       "\x83\x40",
+                                "\x95\x5c", "\x83", "abcdefgh", "\x81\x81"};
+  for (int round = 0; round < 5000; ++round) {
+    std::string text, sub;
+    for (int n = static_cast<int>(rng() % 12); n > 0; --n)
+      text += pieces[rng() % std::size(pieces)];
+    for (int n = static_cast<int>(rng() % 2) + 1; n > 0; --n) sub += pieces[rng() % 6];
+    const auto [first, last] = LiteralFirstAndLast(sub, text);
+    ASSERT_EQ(MbPos(sub, text), first) << "sub [" << sub << "] text [" << text << "]";
+    ASSERT_EQ(MbLastPos(sub, text), last) << "sub [" << sub << "] text [" << text << "]";
+  }
+}
+
 TEST(ReplaceAll, CaseRulesAndNoRescan) {
   EXPECT_EQ(ReplaceAll("aXbxc", "x", "-", true), "a-b-c");
   EXPECT_EQ(ReplaceAll("aXbxc", "x", "-", false), "aXb-c");
@@ -40,7 +70,10 @@ TEST(ReplaceAll, SkipsTrailBytesAndRestartsClassificationAfterEachMatch) {
   EXPECT_EQ(ReplaceAll("\x83\x40@", "@", "!", false), "\x83\x40!");
   // Ignoring case folds single-byte letters only: 0x83 0x41 and 0x83 0x61 are two different
   // characters whose trail bytes happen to be "A" and "a".
-  EXPECT_EQ(ReplaceAll("\x83\x61" "a", "A", "-", true), "\x83\x61-");
+  EXPECT_EQ(ReplaceAll("\x83\x61"
+                       "a",
+                       "A", "-", true),
+            "\x83\x61-");
   EXPECT_EQ(ReplaceAll("\x83\x61\x83\x41", "\x83\x41", "-", true), "\x83\x61-");
   EXPECT_EQ(ReplaceAll("\x83\x41\x61\x83\x61", "\x83\x41\x41", "-", true), "-\x83\x61");
   // After a match the rest is a fresh string: a trail byte left behind is classified anew.
@@ -64,15 +97,32 @@ TEST(ToIntOrZero, AcceptedFormsAndLimits) {
     const char* text;
     int32_t want;
   } cases[] = {
-      {"12", 12},          {"  12", 12},          {"+7", 7},
-      {"-7", -7},          {"", 0},               {"1a", 0},
-      {"12 ", 0},          {"-", 0},              {"$", 0},
-      {"0x", 0},           {"$10", 16},           {"x1f", 31},
-      {"X1F", 31},         {"0x10", 16},          {"0X10", 16},
-      {"-$10", -16},       {"$FFFFFFFF", -1},     {"$00000000FF", 255},
-      {"$100000000", 0},   {"2147483647", 2147483647},
-      {"2147483648", 0},   {"-2147483649", 0},    {"99999999999999999999", 0},
-      {"\t5", 0},          {"0", 0},              {"007", 7},
+      {"12", 12},
+      {"  12", 12},
+      {"+7", 7},
+      {"-7", -7},
+      {"", 0},
+      {"1a", 0},
+      {"12 ", 0},
+      {"-", 0},
+      {"$", 0},
+      {"0x", 0},
+      {"$10", 16},
+      {"x1f", 31},
+      {"X1F", 31},
+      {"0x10", 16},
+      {"0X10", 16},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"$00000000FF", 255},
+      {"$100000000", 0},
+      {"2147483647", 2147483647},
+      {"2147483648", 0},
+      {"-2147483649", 0},
+      {"99999999999999999999", 0},
+      {"\t5", 0},
+      {"0", 0},
+      {"007", 7},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ToIntOrZero(c.text), c.want) << "text=" << c.text;
@@ -103,7 +153,10 @@ TEST(Trim, BlanksAreBytesUpToSpace) {
   EXPECT_EQ(TrimLeft("  a "), "a ");
   EXPECT_EQ(TrimRight("  a "), "  a");
   // The ideographic space (0x81 0x40) is no blank.
-  EXPECT_EQ(Trim("\x81\x40" "a"), "\x81\x40" "a");
+  EXPECT_EQ(Trim("\x81\x40"
+                 "a"),
+            "\x81\x40"
+            "a");
 }
 
 }  // namespace
