@@ -25,6 +25,19 @@ namespace qb {
 
 namespace {
 
+int32_t DecimalSetting(const std::string& key, const SjisString& value) {
+  bool decimal = !value.empty();
+  for (size_t i = 0; i < value.size(); ++i) {
+    bool sign = i == 0 && (value[i] == '-' || value[i] == '+') && value.size() > 1;
+    if (!sign && (value[i] < '0' || value[i] > '9')) decimal = false;
+  }
+  int32_t parsed = 0;
+  if (!decimal || !TryToInt32(value, parsed)) {
+    throw UsageError(key + " takes a decimal 32-bit integer, not: " + value);
+  }
+  return parsed;
+}
+
 void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
   if (EqualsIgnoreCase(key, "Escape")) {
     std::optional<EscapeStyle> style = ParseEscapeStyle(value);
@@ -40,16 +53,10 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
     if (value != "0" && value != "1") throw UsageError(key + " takes 0 or 1, not: " + value);
     ini.*(*b) = value == "1";
   } else if (auto* n = std::get_if<int32_t TypIni::*>(&field->member)) {
-    bool decimal = !value.empty();
-    for (size_t i = 0; i < value.size(); ++i) {
-      bool sign = i == 0 && (value[i] == '-' || value[i] == '+') && value.size() > 1;
-      if (!sign && (value[i] < '0' || value[i] > '9')) decimal = false;
-    }
-    int32_t parsed = 0;
-    if (!decimal || !TryToInt32(value, parsed)) {
-      throw UsageError(key + " takes a decimal 32-bit integer, not: " + value);
-    }
-    ini.*(*n) = parsed;
+    ini.*(*n) = DecimalSetting(key, value);
+  } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field->member)) {
+    // The empty value unsets it.
+    ini.*(*o) = value.empty() ? std::nullopt : std::optional(DecimalSetting(key, value));
   }
 }
 

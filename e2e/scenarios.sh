@@ -20,6 +20,7 @@ Escape=Doubled
 [Fixed]
 DirectOutput=0
 OutputKeyCode=1
+RestoreClipboard=0
 Count=0
 
 [Replace]

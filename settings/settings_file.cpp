@@ -182,6 +182,9 @@ SettingsContent ParseSettings(std::string_view fileBytes) {
       content.ini.*(*b) = ReadInteger(value, defaults.*(*b) ? 1 : 0) != 0;
     } else if (auto* n = std::get_if<int32_t TypIni::*>(&field.member)) {
       content.ini.*(*n) = ReadInteger(value, defaults.*(*n));
+    } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field.member)) {
+      int32_t parsed;
+      if (value && TryToInt32(*value, parsed)) content.ini.*(*o) = parsed;
     }
   }
   int32_t count = std::max(ReadInteger(countValue, 0), 0);
@@ -231,6 +234,10 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
         AppendIniEntry(out, field.key, ini.*(*b) ? "1" : "0");
       } else if (auto* n = std::get_if<int32_t TypIni::*>(&field.member)) {
         AppendIniEntry(out, field.key, std::to_string(ini.*(*n)));
+      } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field.member)) {
+        // Unset, the key is left out: a window never shown has no place to keep.
+        if (const std::optional<int32_t>& v = ini.*(*o))
+          AppendIniEntry(out, field.key, std::to_string(*v));
       }
     }
     if (s == kSqlSection) AppendSqlProfileKeys(out, ini);

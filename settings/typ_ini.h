@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <vector>
+#include <optional>
 
 #include "engine/sjis.h"
 #include "settings/code_profile.h"
@@ -36,8 +37,12 @@ struct TypIni {
   bool CommentBefore = true;                      // Other
   bool CommentAfter = false;                      // Other
   int32_t BeforePlusCnt = kDefaultBeforePlusCnt;  // Other
+  // Other: where the user left the settings window (screen pixels); none until it has been shown.
+  std::optional<int32_t> FormLeft;
+  std::optional<int32_t> FormTop;
   int32_t OutputKeyCode = kDefaultOutputKeyCode;  // Fixed
   bool DirectOutput = false;                      // Fixed
+  bool RestoreClipboard = false;                  // Fixed: the clipboard comes back after a paste
   SjisString Search;                              // Replace
   SjisString Replace;                             // Replace
   bool Kubetsu = false;                           // Replace

@@ -63,6 +63,8 @@ class FakeMainForm : public WindowBase, public MainFormHost {
     FixedItems = fileItems;
   }
   KeyNamePort& KeyNames() override { return names; }
+  std::string HotKeysProblem(const SjisString&, const SjisString&) override { return {}; }
+  const FilePath& ExeFile() const override { return exe; }
 
   void Pump() {
     MSG m;
@@ -74,6 +76,7 @@ class FakeMainForm : public WindowBase, public MainFormHost {
 
   SettingsWindow settings;
   std::string calls;
+  FilePath exe = L"C:\\qb-test\\quillbox.exe";
   TypIni file;
   std::vector<TypFixed> fileItems;
   NoKeyNames names;
@@ -197,8 +200,11 @@ TEST(SettingsWindow, CloseBoxActsAsCancel) {
   SendMessageW(main.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_TRUE(IsWindow(main.Handle())) << "the window is not destroyed";
   EXPECT_FALSE(main.settings.IsOpen());
-  EXPECT_EQ(main.calls, "Load AddHotKey ");
+  // The place where the window was left is saved, and nothing else.
+  EXPECT_EQ(main.calls, "Load AddHotKey Save ");
   EXPECT_EQ(Ini.Hensu, "StrSQL");
+  EXPECT_EQ(main.file.Hensu, "StrSQL");
+  EXPECT_TRUE(main.file.FormLeft.has_value());
 }
 
 TEST(SettingsWindow, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
