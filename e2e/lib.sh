@@ -406,3 +406,16 @@ qb_run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 qb_run_entry() { wine reg query "$qb_run_key" /v "${1:-quillbox}" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r'; }
 # Notepad's text is exactly the file's bytes (read through the clipboard).
 qb_notepad_is() { qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$1"; }
+
+# qb_run_scenarios WHAT NAME...: a file of scenarios run on its own: a fresh run, scenario_NAME for
+# each name in turn, the program's own Exit when it still runs, and the verdict of the run.
+qb_run_scenarios() {
+  local what=$1 s
+  shift
+  rm -rf "$QB_ARTIFACTS"
+  trap qb_cleanup EXIT
+  qb_begin_run
+  for s in "$@"; do "scenario_$s"; done
+  if qb_running "$QB_PROGRAM_PID"; then qb_exit_program || qb_fail "Exit at the end"; fi
+  qb_end_run "$what"
+}
