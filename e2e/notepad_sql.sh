@@ -8,7 +8,8 @@
 NS_FIXTURES=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/fixtures
 
 # ns_clip_read FILE [AFTER]: the clipboard's text as it is (CR LF kept) into FILE, once it has
-# changed since sequence number AFTER; prints the sequence number of what it read.
+# changed since sequence number AFTER; prints the sequence number of what it read and the window
+# class of the program that put it there.
 ns_clip_read() {
   local file=$1 seq
   shift
@@ -51,7 +52,7 @@ ns_comments_kept() {
         exit 1;
       }
     }
-    printf "%d comments kept\n", scalar @comments;
+    printf "all %d comments kept\n", scalar @comments;
   ' "$1" "$2"
 }
 
