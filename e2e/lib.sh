@@ -270,11 +270,18 @@ qb_windows_of() {
   esac
 }
 
-# qb_keyboard_on WHERE: WHERE has the keyboard (for "popup": one is up, and its owner has it).
+# qb_keyboard_on WHERE: WHERE has the keyboard. For "popup": one is up, and its owner has the X
+# focus, or Wine's desktop window has it: Wine then hands keys to its own foreground window, which
+# is the owner unless another window took it (measured: 6 of 6 popups took a key sent that way).
+# Not the task bar: keys there go to the task bar.
 qb_keyboard_on() {
   local focus
   focus=$(qb_focus) || return 1
-  { [ "$1" != popup ] || qb_popup_visible; } && qb_windows_of "$1" | grep -qx "$focus"
+  if [ "$1" = popup ]; then
+    qb_popup_visible && { qb_windows_of popup; qb_titled 'Default - Wine desktop'; } | grep -qx "$focus"
+  else
+    qb_windows_of "$1" | grep -qx "$focus"
+  fi
 }
 
 # qb_await_keyboard WHERE [SECONDS]: waits until WHERE has the keyboard (10 s at most). A popup
