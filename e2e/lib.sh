@@ -152,7 +152,8 @@ qb_tray_click() {
 }
 
 qb_ini() { printf '%s' "$QB_APP_DIR/${1:-quillbox}.ini"; }
-qb_ini_has() { iconv -f CP932 -t UTF-8 "$(qb_ini)" 2>/dev/null | tr -d '\r' | grep -qxF -- "$1"; }
+# (grep reads to the end: with pipefail, a "grep -q" that stops early fails the writer's pipe.)
+qb_ini_has() { iconv -f CP932 -t UTF-8 "$(qb_ini)" 2>/dev/null | tr -d '\r' | grep -xF -- "$1" >/dev/null; }
 
 # Writes a settings file (given as UTF-8 lines) in the program's own Shift-JIS with CR LF.
 qb_write_ini() {
@@ -222,7 +223,7 @@ qb_popup_count() {
   local w n=0
   for w in $(xdotool search --onlyvisible --class quillbox.exe 2>/dev/null); do
     [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
-    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1x1' || n=$((n + 1))
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep 'Geometry: 1x1' >/dev/null || n=$((n + 1))
   done
   echo "$n"
 }
@@ -261,10 +262,10 @@ qb_titled() {
 qb_focus() { xdotool getwindowfocus 2>/dev/null; }
 
 # qb_windows_of WHERE: the X windows of WHERE: "popup" (the program's own windows, of which a
-# menu's owner is one), "id:WINDOW" (that X window) or a window's exact title.
+# menu's owner is one; by class, as not every one of them carries the process id), "id:WINDOW" (that X window) or a window's exact title.
 qb_windows_of() {
   case $1 in
-    popup) xdotool search --pid "$QB_PROGRAM_PID" 2>/dev/null ;;
+    popup) xdotool search --class '^quillbox\.exe$' 2>/dev/null ;;
     id:*) echo "${1#id:}" ;;
     *) qb_titled "$1" ;;
   esac
@@ -275,13 +276,16 @@ qb_windows_of() {
 # is the owner unless another window took it (measured: 6 of 6 popups took a key sent that way).
 # Not the task bar: keys there go to the task bar.
 qb_keyboard_on() {
-  local focus
+  local focus windows
   focus=$(qb_focus) || return 1
   if [ "$1" = popup ]; then
-    qb_popup_visible && { qb_windows_of popup; qb_titled 'Default - Wine desktop'; } | grep -qx "$focus"
+    qb_popup_visible || return 1
+    windows="$(qb_windows_of popup)
+$(qb_titled 'Default - Wine desktop')"
   else
-    qb_windows_of "$1" | grep -qx "$focus"
+    windows=$(qb_windows_of "$1")
   fi
+  grep -qx -- "$focus" <<<"$windows"
 }
 
 # qb_await_keyboard WHERE [SECONDS]: waits until WHERE has the keyboard (10 s at most). A popup
