@@ -27,7 +27,7 @@ MB = make_inputs.MB
 OURS = [
     ("realistic-1mb", "indent-sql", []),
     ("realistic-10mb", "indent-sql", []),
-    ("script-1mb", "indent-sql", []),
+    ("realistic-lf-1mb", "indent-sql", []),
     ("adv-quoted", "indent-sql", []),
     ("adv-group", "indent-sql", []),
     ("adv-nested", "indent-sql", []),
@@ -151,8 +151,7 @@ def main():
     work = make_inputs.bench_dir()
     only = set(filter(None, args.only.split(",")))
     if not os.path.exists(os.path.join(work, "realistic-10mb.sql")):
-        subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_inputs.py"), "--cli",
-                        args.cli], check=True)
+        subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_inputs.py")], check=True)
     path = lambda name: os.path.join(work, name + ".sql")
     out_path = os.path.join(work, "out.txt")
     rows, ours = [], {}

@@ -5,12 +5,11 @@ temporary folder), never into the repository.
 
 The corpus is ../shared/corpus beside the repository root, or QB_CORPUS_DIR.
 
-Usage: bench/make_inputs.py [--cli PATH]
+Usage: bench/make_inputs.py
 """
 import argparse
 import os
 import random
-import subprocess
 import sys
 import tempfile
 
@@ -48,20 +47,6 @@ def statements(corpus):
             with open(os.path.join(q, name), encoding="ascii") as f:
                 out.append((name, crlf(f.read().strip()) + "\r\n"))
     return out
-
-
-def keeps_level(cli, stmt):
-    """True when the formatter leaves its indentation level where the statement found it.
-
-    The formatter lays out one statement; its level runs on into the next one, so a statement
-    that leaves it raised (WITH queries, UPDATE ... SET and a few others) pushes every later one
-    to the right. The probe puts the statement between two others and looks whether the last
-    FROM is back at the left margin."""
-    probe = "SELECT a FROM t;\r\n" + stmt + "SELECT b FROM u"
-    r = subprocess.run([cli, "indent-sql"], input=probe.encode(), capture_output=True, check=True)
-    lines = r.stdout.decode().split("\r\n")
-    froms = [line for line in lines if line.strip() == "FROM"]
-    return bool(froms) and not froms[-1].startswith(" ")
 
 
 def mix(parts, size, seed):
@@ -107,28 +92,22 @@ def adversarial():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--cli", default=default_cli(), help="quillbox-cli, to sort the statements")
-    args = ap.parse_args()
+    argparse.ArgumentParser(description=__doc__.splitlines()[0]).parse_args()
     out = bench_dir()
     stmts = statements(corpus_dir())
-    if not os.access(args.cli, os.X_OK):
-        sys.exit(f"make_inputs: {args.cli} not found; build it (scripts/build.sh native) or set QB_CLI")
-    level = [s for name, s in stmts if keeps_level(args.cli, s)]
     every = [s for name, s in stmts]
     files = {
-        "realistic-1mb": mix(level, MB, 1),
-        "realistic-10mb": mix(level, 10 * MB, 1),
-        "script-1mb": mix(every, MB, 2),
-        "code-1mb": plus_sql(mix(level, MB * 10 // 17, 3)),
-        "code-10mb": plus_sql(mix(level, 10 * MB * 10 // 17, 3)),
+        "realistic-1mb": mix(every, MB, 1),
+        "realistic-10mb": mix(every, 10 * MB, 1),
+        "realistic-lf-1mb": mix(every, MB, 2).replace("\r\n", "\n"),
+        "code-1mb": plus_sql(mix(every, MB * 10 // 17, 3)),
+        "code-10mb": plus_sql(mix(every, 10 * MB * 10 // 17, 3)),
     }
     files.update(adversarial())
     for name, text in files.items():
         with open(os.path.join(out, name + ".sql"), "w", encoding="ascii", newline="") as f:
             f.write(text)
-    print(f"make_inputs: {len(files)} inputs in {out} ({len(level)} of {len(stmts)} statements "
-          "keep the indentation level)")
+    print(f"make_inputs: {len(files)} inputs in {out} from all {len(stmts)} corpus statements")
 
 
 if __name__ == "__main__":

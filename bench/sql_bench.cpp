@@ -2,8 +2,13 @@
 // inputs made to defeat a naive cutter (one huge piece, deep nesting, a huge forced list).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/indent_sql.h"
 #include "engine/minus_sql.h"
@@ -54,6 +59,44 @@ SjisString RealisticSql(int64_t bytes) {
   return text;
 }
 
+// Every statement of the corpus (../shared/corpus/queries beside the source tree), with CR LF
+// line ends; none when the corpus is absent.
+std::vector<SjisString> CorpusStatements() {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(QB_SOURCE_DIR) / ".." / "shared" / "corpus" / "queries";
+  std::vector<fs::path> files;
+  if (fs::is_directory(dir)) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().extension() == ".sql") files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<SjisString> statements;
+  for (const auto& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    SjisString text;
+    for (char c : bytes.str()) {
+      if (c == '\n') text += '\r';
+      text += c;
+    }
+    statements.push_back(text + "\r\n");
+  }
+  return statements;
+}
+
+// Corpus statements (SELECT, WITH, INSERT, UPDATE, DELETE, CREATE TABLE, with their comments)
+// drawn at random until the script has the given size.
+SjisString CorpusScript(int64_t bytes) {
+  static const std::vector<SjisString> statements = CorpusStatements();
+  SjisString text;
+  if (statements.empty()) return text;
+  std::mt19937 rng(7);
+  while (static_cast<int64_t>(text.size()) < bytes) text += statements[rng() % statements.size()];
+  return text;
+}
+
 SjisString Adversarial(int kind) {
   const size_t size = static_cast<size_t>(kMB);
   SjisString t;
@@ -95,6 +138,27 @@ void BM_IndentSQL(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_IndentSQL)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
+
+// A script of real statements: the output must grow with the input as the time does.
+void BM_IndentSQLCorpus(benchmark::State& state) {
+  Ini = TypIni();
+  BuildSqlKeywords();
+  const SjisString text = CorpusScript(state.range(0));
+  if (text.empty()) {
+    state.SkipWithError("no SQL corpus beside the source tree (../shared/corpus)");
+    return;
+  }
+  size_t out = 0;
+  for (auto _ : state) {
+    const SjisString laid = IndentSQL(text);
+    out = laid.size();
+    benchmark::DoNotOptimize(laid.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.counters["out_MB"] = static_cast<double>(out) / kMB;
+  state.counters["out_ratio"] = static_cast<double>(out) / static_cast<double>(text.size());
+}
+BENCHMARK(BM_IndentSQLCorpus)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
 
 void BM_IndentSQLAdversarial(benchmark::State& state) {
   Ini = TypIni();

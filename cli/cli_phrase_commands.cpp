@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "cli/cli_line_ends.h"
 #include "cli/cli_text.h"
 #include "cli/cp932_converter_factory.h"
 #include "engine/clip_data.h"
@@ -173,7 +174,8 @@ int RunExpandCommand(const CliOptions& options, std::string_view input, std::str
     err = "quillbox-cli: a prompt had no --answer left (cancelled)\n";
     return 1;
   }
-  out = text.Out(result.text);
+  ConvertCrLf(result.text, OutputLineEnd(options.eol, input));
+  out = text.Out(std::move(result.text));
   return 0;
 }
 

@@ -1,7 +1,7 @@
 // quillbox-cli: one engine operation from standard input to standard output.
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #endif
 
 #include "cli/cli_run.h"
+#include "cli/standard_streams.h"
 
 namespace {
 
@@ -48,34 +49,44 @@ std::vector<std::string> CommandLineArgs() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  try {
 #ifdef _WIN32
-  // Bytes in, bytes out: no CR LF translation.
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
-  (void)argc;
-  (void)argv;
-  std::vector<std::string> args = CommandLineArgs();
+    // Bytes in, bytes out: no CR LF translation.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    (void)argc;
+    (void)argv;
+    std::vector<std::string> args = CommandLineArgs();
 #else
-  std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
 #endif
-  std::string input;
-  bool needsInput = args.empty() || (args[0] != "--help" && args[0] != "-h");
-  if (needsInput) {
-    // Large blocks, into a string sized up front when the input is a file.
-    struct stat info;
-    if (fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-      input.reserve(static_cast<size_t>(info.st_size));
+    std::string input;
+    bool needsInput =
+        args.empty() || (args[0] != "--help" && args[0] != "-h" && args[0] != "profiles");
+    if (needsInput) input = qb::ReadStandardInput();
+    std::string out, err;
+    int status = qb::RunCli(args, input, out, err);
+    std::string().swap(input);
+    std::string writeError;
+    try {
+      qb::WriteStream(stdout, out, "standard output");
+      qb::CloseStandardOutput();
+    } catch (const qb::StreamError& e) {
+      // The operation's own message first, then why its output is incomplete.
+      writeError = std::string("quillbox-cli: ") + e.what() + "\n";
+      status = 1;
     }
-    std::vector<char> block(1 << 20);
-    size_t n;
-    while ((n = std::fread(block.data(), 1, block.size(), stdin)) > 0) {
-      input.append(block.data(), n);
-    }
+    std::fwrite(err.data(), 1, err.size(), stderr);
+    std::fwrite(writeError.data(), 1, writeError.size(), stderr);
+    return status;
+  } catch (const qb::StreamError& e) {
+    std::fprintf(stderr, "quillbox-cli: %s\n", e.what());
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::fputs("quillbox-cli: out of memory\n", stderr);
+    return 1;
+  } catch (const std::length_error&) {
+    std::fputs("quillbox-cli: out of memory\n", stderr);
+    return 1;
   }
-  std::string out, err;
-  int status = qb::RunCli(args, input, out, err);
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fwrite(err.data(), 1, err.size(), stderr);
-  std::fflush(stdout);
-  return status;
 }

@@ -1,8 +1,11 @@
 #include "engine/align_as_fields.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
+#include "engine/sql_comment_runs.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -18,17 +21,19 @@ bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
 }
 
 // Gives every item's text back to its piece, padded in front of AS when align is set.
-void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, bool align) {
+void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, bool align,
+           ResultBudget& budget) {
   int64_t widest = 0;
   for (const auto& item : items) {
-    if (item.AsColumn < Ini.MaxKetasuAS && item.AsColumn > widest) widest = item.AsColumn;
+    if (item.AsColumn < MaxKetasuASInUse(Ini) && item.AsColumn > widest) widest = item.AsColumn;
   }
-  const int64_t step = Ini.IndentCnt > 0 ? Ini.IndentCnt : 1;
+  const int64_t step = std::max(IndentCntInUse(Ini), 1);
   const int64_t column = (widest / step + 2) * step;
   for (auto& item : items) {
     SjisString& text = pieces[static_cast<size_t>(item.PieceIndex)].Text;
     const int64_t pad = column - item.AsColumn;
     if (align && widest > 0 && item.HasAs && pad > 0) {
+      budget.Grow(static_cast<size_t>(pad));
       text.reserve(item.LineText.size() + static_cast<size_t>(pad));
       text.assign(item.LineText, 0, static_cast<size_t>(item.AsColumn - 1));
       text.append(static_cast<size_t>(pad), ' ');
@@ -42,7 +47,7 @@ void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, boo
 
 }  // namespace
 
-void AlignAsFields(std::vector<TypMidSql>& pieces) {
+void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
   bool inList = false;
   std::vector<TypSaitekika> items;
   for (size_t p = 0; p < pieces.size(); ++p) {
@@ -81,15 +86,22 @@ void AlignAsFields(std::vector<TypMidSql>& pieces) {
         break;
       }
     }
-    if (inList && !UpperAt(text, stop, "SELECT ")) {
+    if (inList && !UpperAt(text, stop, "SELECT ") && !OnlyComments(text)) {
       const bool hasAs = stop < text.size();
+      if (!hasAs) {
+        // The line's width without its trailing comments, ending in a space as pieces do.
+        size_t end = text.size();
+        while (end > 0 && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+        const size_t core = TrimTrailingComments(text).size();
+        if (core < end) stop = core + 1;
+      }
       // The item holds the text until its list is aligned; no piece reads it meanwhile.
       items.push_back({std::move(pieces[p].Text), static_cast<int32_t>(p),
                        static_cast<int32_t>(stop + 2), hasAs});
     }
-    if (fromReached) Align(pieces, items, true);
+    if (fromReached) Align(pieces, items, true, budget);
   }
-  Align(pieces, items, false);  // a list without FROM stays as it was
+  Align(pieces, items, false, budget);  // a list without FROM stays as it was
 }
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -18,8 +19,8 @@ constexpr std::string_view kSelectEnd = "End Select";
 
 }  // namespace
 
-SjisString CaseMaker(std::string_view text) {
-  const int32_t step = Ini.BeforePlusCnt;
+SjisString CaseMaker(std::string_view text, ResultBudget budget) {
+  const int32_t step = BeforePlusCntInUse(Ini);
   const size_t indent = step > 0 ? static_cast<size_t>(step) : 0;
   SplitLines(text);
 
@@ -41,6 +42,13 @@ SjisString CaseMaker(std::string_view text) {
   }
   if (entries.empty()) return SjisString();
 
+  // One long name pads every Case to its width: counted before the padding is allocated.
+  const size_t width = TabWidthOf(entries, step);
+  size_t total = 2 * indent + kSelectHead.size() + kSelectEnd.size() + 4;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    total += indent + (step > 0 ? width : entries[i].size()) + comments[i].size() + 2;
+  }
+  budget.Grow(total);
   PadToTabWidth(entries, step);
 
   const SjisString pad(indent, ' ');

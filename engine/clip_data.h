@@ -6,8 +6,9 @@
 namespace qb {
 
 struct TypData {
-  SjisString ClipText;  // the last clipboard read; at the end of an operation, its result
-  SjisString UndoText;  // what was on the clipboard when the last operation started
+  SjisString ClipText;   // the last clipboard read; at the end of an operation, its result
+  SjisString UndoText;   // what was on the clipboard when the last operation started
+  bool HasUndo = false;  // an operation has read the clipboard: UndoText holds its text
 };
 
 extern TypData ClipData;

@@ -5,12 +5,16 @@
 
 #include "engine/align_as_fields.h"
 #include "engine/compute_levels.h"
+#include "engine/piece_scanner.h"
+#include "engine/sql_comment_runs.h"
 #include "engine/sql_keywords.h"
+#include "engine/sql_line_join.h"
 #include "engine/sql_piece_cutter.h"
+#include "engine/sql_statements.h"
 #include "engine/sql_words.h"
 #include "engine/statement_marks.h"
 #include "engine/text_helpers.h"
-#include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -20,42 +24,6 @@ SjisString LineEndBlank() {
 }
 
 namespace {
-
-// The input's lines as one text: a line that does not end in a space gets LineEndBlank (the last
-// one a space more); a final ";" goes with the blanks behind it. The lines are those SplitLines
-// gives, joined as they are found, so that they need not be held one by one as well.
-SjisString JoinLines(std::string_view text) {
-  TextLines.clear();
-  const SjisString blank = LineEndBlank();
-  SjisString joined;
-  joined.reserve(text.size() + 1);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t cr = text.find('\r', start);
-    const bool last = cr == std::string_view::npos || cr + 1 == text.size() ||
-                      text.find_first_not_of('\n', cr + 1) == std::string_view::npos;
-    std::string_view part = text.substr(start, cr == std::string_view::npos ? cr : cr - start);
-    const size_t lineStart = joined.size();
-    for (size_t lf; (lf = part.find('\n')) != std::string_view::npos; part.remove_prefix(lf + 1)) {
-      joined.append(part.substr(0, lf));
-    }
-    joined.append(part);
-    // A last piece of LFs only is no line.
-    const bool isLine = cr != std::string_view::npos || joined.size() > lineStart;
-    if (isLine && (joined.size() == lineStart || joined.back() != ' ')) {
-      joined.append(blank);
-      if (last) joined.push_back(' ');
-    }
-    if (cr == std::string_view::npos) break;
-    start = cr + 1;
-  }
-  if (Ini.LastKanma) {
-    size_t end = joined.size();
-    while (end > 0 && IsBlank(static_cast<unsigned char>(joined[end - 1]))) --end;
-    if (end > 0 && joined[end - 1] == ';') joined.resize(end - 1);
-  }
-  return joined;
-}
 
 constexpr std::string_view kMarkers[][2] = {
     {kMarkLe1, "("},  {kMarkRi1, ")"},  {kMarkLe2, "("},   {kMarkRi2, ")"},
@@ -75,22 +43,44 @@ bool EndsWithCrLf(std::string_view s) {
   return s.size() >= 2 && s[s.size() - 2] == '\r' && s.back() == '\n';
 }
 
-}  // namespace
+// A line comment that follows other text on its line stays on that line: the line break of the
+// piece in front moves behind the piece that holds only the comment (and comments before it).
+void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    TypMidSql& piece = pieces[i];
+    std::string_view text = piece.Text;
+    while (!text.empty() && IsBlank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    const bool endsInLineComment = text.size() >= 2 && text.substr(text.size() - 2) == "\r'";
+    if (piece.BreakBefore || !pieces[i - 1].BreakAfter || !endsInLineComment ||
+        !OnlyComments(text)) {
+      continue;
+    }
+    pieces[i - 1].BreakAfter = false;
+    piece.BreakAfter = true;
+  }
+}
 
-SjisString IndentSQL(std::string_view text) {
-  if (SqlKeywords.empty()) BuildSqlKeywords();
-  SjisString t = JoinLines(text);
+// Steps 5 to 13 on one statement of the joined text.
+SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const KeywordMatcher& matcher,
+                           ResultBudget& budget) {
   if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
-  t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t))));
-  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t));
+  t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t, keyWords))));
+  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher);
   for (auto& piece : pieces) ReplaceMarkers(piece.Text);
+  KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
 
   const SjisString blank = LineEndBlank();
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
-    const int64_t spaces = int64_t{piece.IndentLevel} * Ini.IndentCnt;
+    // A count of 0 or less indents nothing, also where the level is negative.
+    const int32_t step = IndentCntInUse(Ini);
+    const int64_t spaces = step > 0 ? int64_t{piece.IndentLevel} * step : 0;
+    // Deep nesting makes this the square of the input: counted before it is allocated.
+    const bool blankBehind = piece.Text.empty() ? spaces <= 0 : piece.Text.back() != ' ';
+    budget.Grow((spaces > 0 ? static_cast<size_t>(spaces) : 0) + piece.Text.size() +
+                (blankBehind ? blank.size() : 0));
     if (spaces > 0) {
       SjisString indented;
       indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());
@@ -100,7 +90,7 @@ SjisString IndentSQL(std::string_view text) {
     // An empty text that got indentation ends in a space now.
     if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
-  if (Ini.AddSpaceAS) AlignAsFields(pieces);
+  if (Ini.AddSpaceAS) AlignAsFields(pieces, budget);
 
   size_t total = 0;
   for (const auto& piece : pieces) total += piece.Text.size() + 4;
@@ -110,6 +100,7 @@ SjisString IndentSQL(std::string_view text) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     const TypMidSql& piece = pieces[i];
     const bool before = piece.BreakBefore && (i == 0 || !previousEndsWithBreak);
+    budget.Grow((before ? 2 : 0) + (piece.BreakAfter ? 2 : 0));
     if (before) out.append("\r\n");
     out.append(piece.Text);
     if (piece.BreakAfter) out.append("\r\n");
@@ -117,6 +108,29 @@ SjisString IndentSQL(std::string_view text) {
         piece.BreakAfter || EndsWithCrLf(piece.Text) || (before && piece.Text.empty());
   }
   return out;
+}
+
+}  // namespace
+
+SjisString IndentSQL(std::string_view text, ResultBudget budget) {
+  if (SqlKeywords.empty()) BuildSqlKeywords();
+  const JoinedSql joined = JoinSqlLines(text, LineEndBlank());
+  const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
+  const KeyWordSet keyWords;
+  const KeywordMatcher matcher(SqlKeywords, Ini.KyoseiKaigyo);
+  SjisString out;
+  for (size_t i = 0; i < statements.size(); ++i) {
+    // Each statement on its own, levels from 0; only the last loses its final ";".
+    const bool last = i + 1 == statements.size();
+    SjisString statement =
+        last && Ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
+    if (i > 0) {
+      budget.Grow(2);
+      out.append("\r\n");
+    }
+    out.append(LayOutStatement(std::move(statement), keyWords, matcher, budget));
+  }
+  return RestoreComments(out, joined.comments);
 }
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/result_budget.h"
 #include "engine/sjis.h"
 
 namespace qb {
@@ -10,10 +11,14 @@ namespace qb {
 // One space when Ini.PlusLastSpace is set, else nothing.
 SjisString LineEndBlank();
 
-// Joins the lines, cuts the text at the keywords of SqlKeywords (built on first use when it is
-// empty) and puts each piece on its line as the table says. Every non-blank byte of the input
-// stays, in order; only reserved words change case (Ini.ToUpper) and a final ";" goes
-// (Ini.LastKanma).
-SjisString IndentSQL(std::string_view text);
+// Joins the lines, cuts the text into statements and each statement at the keywords of
+// SqlKeywords (built on first use when it is empty), and puts each piece on its line as the table
+// says. The SQL tokens of the input stay, in order, comments byte for byte; only reserved words
+// change case (Ini.ToUpper) and the last statement's final ";" goes (Ini.LastKanma). The result
+// is counted in budget as it is built.
+SjisString IndentSQL(std::string_view text, ResultBudget budget);
+inline SjisString IndentSQL(std::string_view text) {
+  return IndentSQL(text, ResultBudget());
+}
 
 }  // namespace qb

@@ -12,6 +12,11 @@ constexpr char32_t kUnknown = 0xFFFFFFFF;
 constexpr char32_t kUndefined = 0xFFFFFFFE;
 constexpr uint32_t kNotInCp932 = 0x10000;
 
+// The bytes that code page 932 allows behind a lead byte.
+bool IsTrailByte(unsigned char b) {
+  return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
 void AppendCode(SjisString& out, uint16_t code) {
   if (code > 0xFF) out.push_back(static_cast<char>(code >> 8));
   out.push_back(static_cast<char>(code & 0xFF));
@@ -120,7 +125,13 @@ std::u32string LosslessCp932::Decode(std::string_view bytes) {
       continue;
     }
     uint16_t code = b;
-    if (IsLeadByte(b) && i + 1 < bytes.size()) {
+    if (IsLeadByte(b)) {
+      // A lead byte without a byte that can follow it is one broken character; the byte behind
+      // it (a CR, say) is a character of its own.
+      if (i + 1 >= bytes.size() || !IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+        out.push_back(U'\uFFFD');
+        continue;
+      }
       code = static_cast<uint16_t>(b << 8 | static_cast<unsigned char>(bytes[i + 1]));
       ++i;
     }

@@ -1,5 +1,6 @@
 #include "engine/minus_comment.h"
 
+#include "engine/sjis.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
 
@@ -10,9 +11,11 @@ SjisString MinusComment(std::string_view text) {
   SplitLines(text);
   if (!mark.empty()) {
     for (auto& line : TextLines) {
-      // Plain byte comparisons at a fixed place, as the mark was added there.
+      // Byte comparisons at a fixed place, as the mark was added there; the place must be where
+      // a character starts, or a trail byte equal to the mark would lose its lead byte.
       if (Ini.CommentBefore && std::string_view(line).starts_with(mark)) line.erase(0, mark.size());
-      if (Ini.CommentAfter && std::string_view(line).ends_with(mark)) {
+      if (Ini.CommentAfter && std::string_view(line).ends_with(mark) &&
+          StartsCharacter(line, line.size() - mark.size())) {
         line.erase(line.size() - mark.size());
       }
     }

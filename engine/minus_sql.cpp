@@ -1,5 +1,6 @@
 #include "engine/minus_sql.h"
 
+#include "engine/code_literal_lines.h"
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
@@ -10,14 +11,18 @@ SjisString MinusSQL(std::string_view text) {
   const SjisString k = Trim(Ini.Kugiri);
   SplitLines(text);
   if (k.empty()) return SjisString();
+  if (Ini.Escape != EscapeStyle::None) {
+    TextLines = LiteralTextOfLines(TextLines, k, Trim(Ini.Hensu), Ini.Escape);
+    return LinesToText();
+  }
   for (auto& line : TextLines) {
     size_t first = MbPos(k, line);
     if (first == 0) continue;
     line.erase(0, first - 1 + k.size());
-    // The closing delimiter is compared byte for byte at a fixed place, so it may end on any
-    // byte: the last full occurrence wins.
-    size_t last = line.rfind(k);
-    if (last != SjisString::npos) line.resize(last);
+    // The closing delimiter: the last full occurrence where a character starts, so that a
+    // trail byte equal to the delimiter never cuts its character in half.
+    size_t last = MbLastPos(k, line);
+    if (last != 0) line.resize(last - 1);
   }
   return LinesToText();
 }

@@ -24,30 +24,31 @@ namespace {
 
 }  // namespace
 
-SjisString RunRoutine(OperationCode code, std::string_view text) {
+SjisString RunRoutine(OperationCode code, std::string_view text, size_t resultLimitBytes) {
+  const ResultBudget budget(resultLimitBytes);
   switch (code) {
     case OperationCode::ConnectSQL:
       return ConnectSQL(text);
     case OperationCode::PlusComment:
-      return PlusComment(text);
+      return PlusComment(text, budget);
     case OperationCode::MinusComment:
       return MinusComment(text);
     case OperationCode::Change:
       return ChangeSides(text);
     case OperationCode::CaseMaker:
-      return CaseMaker(text);
+      return CaseMaker(text, budget);
     case OperationCode::Replace:
-      return ReplaceText(text);
+      return ReplaceText(text, budget);
     case OperationCode::PosAlign:
-      return PosAlign(text);
+      return PosAlign(text, budget);
     case OperationCode::PlusSQL:
-      return PlusSQL(text);
+      return PlusSQL(text, budget);
     case OperationCode::MinusSQL:
       return MinusSQL(text);
     case OperationCode::IndentSQL:
-      return IndentSQL(text);
+      return IndentSQL(text, budget);
     case OperationCode::IndentPlusSQL:
-      return PlusSQL(IndentSQL(text));
+      return PlusSQL(IndentSQL(text, budget), budget);
   }
   NotAvailable(code);
 }

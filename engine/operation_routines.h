@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "engine/operation_code.h"
+#include "engine/result_budget.h"
 #include "engine/sjis.h"
 
 namespace qb {
 
 // Runs the routine of the code on the text; reads the settings as they are now. Throws
-// QuillboxError for a code whose routine is not available.
-SjisString RunRoutine(OperationCode code, std::string_view text);
+// QuillboxError for a code whose routine is not available, ResultTooLargeError when a result
+// (each one of a routine that runs two) would pass resultLimitBytes.
+SjisString RunRoutine(OperationCode code, std::string_view text,
+                      size_t resultLimitBytes = static_cast<size_t>(-1));
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/next_piece.h"
+#include "engine/sql_comment_runs.h"
 #include "engine/sql_keywords.h"
 #include "settings/typ_ini.h"
 
@@ -34,7 +35,10 @@ SjisString WrapParen(std::string_view text, std::string_view open, std::string_v
 
 SjisString MarkLeadingParen(std::string_view text) {
   size_t blanks = 0;
-  while (blanks < text.size() && IsBlank(static_cast<unsigned char>(text[blanks]))) ++blanks;
+  while (blanks < text.size() && text[blanks] != kCommentBreak &&
+         IsBlank(static_cast<unsigned char>(text[blanks]))) {
+    ++blanks;
+  }
   std::string_view group = text.substr(blanks);
   SjisString out(blanks, ' ');
   if (group.empty() || group[0] != '(') return out.append(group);

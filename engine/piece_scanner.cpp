@@ -1,5 +1,8 @@
 #include "engine/piece_scanner.h"
 
+#include "engine/sql_comment_runs.h"
+#include "engine/sql_keywords.h"
+
 namespace qb {
 
 KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forced)
@@ -29,6 +32,7 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
   }
   class_[static_cast<unsigned char>('\'')] |= kQuote;
   class_[static_cast<unsigned char>('"')] |= kQuote;
+  class_[static_cast<unsigned char>(kCommentBreak)] |= kBreak;
   if (!forced) {
     class_[static_cast<unsigned char>('(')] |= kOpen;
     class_[static_cast<unsigned char>(')')] |= kClose;
@@ -107,6 +111,14 @@ size_t PieceScanner::Feed(std::string_view span) {
       i = skipQuoted(i + 1);
       if (quote != 0) return finish(n);
       continue;
+    }
+    if (c & KeywordMatcher::kBreak) {
+      // A comment's line break cuts at any depth, in front of itself, or is a piece of its own.
+      const size_t read = fed_ + i;
+      cut_ = read == 0 ? 1 : read;
+      index_ = read == 0 ? kCommentBreakIndex : 0;
+      done_ = true;
+      return finish(i + 1);
     }
     if (c & KeywordMatcher::kOpen) ++depth;
     if (c & KeywordMatcher::kClose) --depth;

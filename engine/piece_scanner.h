@@ -36,7 +36,7 @@ class KeywordMatcher {
     bool breakBefore, breakAfter;
   };
   static constexpr size_t kMasked = 64;  // entries found through the masks; more are always tried
-  enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kKeyEnd = 8 };
+  enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kKeyEnd = 8, kBreak = 16 };
 
   std::vector<Entry> entries_;  // in table order
   // Bit e of tail_[j][b]: entry e can have the upper-cased byte b at j bytes from its end

@@ -1,18 +1,23 @@
 #include "engine/plus_sql.h"
 
+#include "engine/sql_code_comments.h"
+#include "engine/string_literal.h"
 #include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
 
-SjisString PlusSQL(std::string_view text) {
+SjisString PlusSQL(std::string_view text, ResultBudget budget) {
   const SjisString h = Trim(Ini.Hensu);
   const SjisString d = Trim(Ini.Dainyu);
   const SjisString k = Trim(Ini.Kugiri);
   const SjisString r = Trim(Ini.Renketsu);
   const SjisString l = Trim(Ini.Last);
-  const size_t indent = Ini.BeforePlusCnt > 0 ? static_cast<size_t>(Ini.BeforePlusCnt) : 0;
+  const int32_t plusCnt = BeforePlusCntInUse(Ini);
+  const size_t indent = plusCnt > 0 ? static_cast<size_t>(plusCnt) : 0;
   SplitLines(text);
+  CarryCommentsInCode(TextLines);
 
   if (Ini.PlusLastSpace) {
     for (auto& line : TextLines) {
@@ -30,7 +35,11 @@ SjisString PlusSQL(std::string_view text) {
   const SjisString head = SjisString(indent, ' ') + h + " " + d + " " + h + " " + r + " " + k;
   const SjisString tail = k + l + "\r\n";
   size_t total = Ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
+  if (Ini.Escape != EscapeStyle::None) {
+    for (auto& line : TextLines) line = EscapeLiteral(line, k, Ini.Escape);
+  }
   for (const auto& line : TextLines) total += head.size() + line.size() + tail.size();
+  budget.Grow(total);
   SjisString out;
   out.reserve(total);
   if (Ini.FirstLineNull) {

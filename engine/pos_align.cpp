@@ -4,6 +4,7 @@
 
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
+#include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -26,9 +27,9 @@ bool AnyNotEmpty(const std::vector<SjisString>& column) {
 
 }  // namespace
 
-SjisString PosAlign(std::string_view text) {
+SjisString PosAlign(std::string_view text, ResultBudget budget) {
   const std::string_view first = Ini.Pos, second = Ini.Pos2;
-  const int32_t tabWidth = Ini.BeforePlusCnt;
+  const int32_t tabWidth = BeforePlusCntInUse(Ini);
   SplitLines(text);
   if (TextLines.size() < 2) return SjisString(text);
 
@@ -52,29 +53,42 @@ SjisString PosAlign(std::string_view text) {
     }
   }
 
-  if (AnyNotEmpty(a)) PadToTabWidth(a, tabWidth);
-  if (AnyNotEmpty(b)) PadToTabWidth(b, tabWidth);
+  // The columns are padded as they are written: one long line would pad every other line to its
+  // width, so the whole result is counted before anything is allocated.
+  const size_t widthA = AnyNotEmpty(a) ? TabWidthOf(a, tabWidth) : 0;
+  const size_t widthB = AnyNotEmpty(b) ? TabWidthOf(b, tabWidth) : 0;
+  auto width = [tabWidth](const SjisString& column, size_t padded) {
+    return tabWidth > 0 ? padded : column.size();
+  };
 
   // A column is cleared only when every column behind it is blank: blank lines come back empty,
-  // while the fill of a line's last non-blank column stays.
+  // while the fill of a line's last non-blank column stays. Fill is blank, so a column is blank
+  // before its padding exactly when it is blank after it.
+  struct Kept {
+    bool a, b, c;
+  };
+  std::vector<Kept> kept(count);
   size_t total = 0;
   for (size_t i = 0; i < count; ++i) {
-    if (IsBlankText(c[i])) {
-      c[i].clear();
-      if (IsBlankText(b[i])) {
-        b[i].clear();
-        if (IsBlankText(a[i])) a[i].clear();
-      }
-    }
-    total += a[i].size() + b[i].size() + c[i].size() + 2;
+    const bool keepC = !IsBlankText(c[i]);
+    const bool keepB = keepC || !IsBlankText(b[i]);
+    const bool keepA = keepB || !IsBlankText(a[i]);
+    kept[i] = {keepA, keepB, keepC};
+    total += (keepA ? width(a[i], widthA) : 0) + (keepB ? width(b[i], widthB) : 0) +
+             (keepC ? c[i].size() : 0) + 2;
   }
+  budget.Grow(total);
 
   SjisString out;
   out.reserve(total);
+  auto put = [&out](const SjisString& column, size_t columnWidth) {
+    out.append(column);
+    if (columnWidth > column.size()) out.append(columnWidth - column.size(), ' ');
+  };
   for (size_t i = 0; i < count; ++i) {
-    out.append(a[i]);
-    out.append(b[i]);
-    out.append(c[i]);
+    if (kept[i].a) put(a[i], width(a[i], widthA));
+    if (kept[i].b) put(b[i], width(b[i], widthB));
+    if (kept[i].c) out.append(c[i]);
     out.append("\r\n");
   }
   return out;

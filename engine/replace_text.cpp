@@ -5,9 +5,9 @@
 
 namespace qb {
 
-SjisString ReplaceText(std::string_view text) {
+SjisString ReplaceText(std::string_view text, ResultBudget budget) {
   if (Ini.Search.empty()) return SjisString(text);
-  return ReplaceAll(text, Ini.Search, Ini.Replace, !Ini.Kubetsu);
+  return ReplaceAll(text, Ini.Search, Ini.Replace, !Ini.Kubetsu, &budget);
 }
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 
 #include "engine/operation_code.h"
 #include "engine/platform_ports.h"
+#include "engine/result_budget.h"
 
 namespace qb {
 
@@ -16,16 +17,20 @@ struct OperationPorts {
   std::function<void()> saveAndReloadSettings;
 };
 
-// Runs one operation on the clipboard text. A routine's error propagates to the caller after the
-// cursor is restored; the clipboard then holds what it held before.
-void RunOperation(OperationCode code, OperationPorts& ports);
+// Runs one operation on the clipboard text; false when the clipboard holds no text (nothing
+// changes, and the caller tells the user). A routine's error propagates to the caller after the
+// cursor is restored; the clipboard then holds what it held before. So it does when the result
+// would pass ResultLimitFor(the clipboard text, resultFloorBytes) (ResultTooLargeError).
+bool RunOperation(OperationCode code, OperationPorts& ports,
+                  size_t resultFloorBytes = kResultFloorBytes);
 
 // Reads the clipboard into ClipData.ClipText (and UndoText with keepUndo); false without text.
 bool GetClipText(ClipboardPort& clipboard, bool keepUndo);
 
 void SetClipText(ClipboardPort& clipboard, const SjisString& text);
 
-// Puts the undo text back on the clipboard and exchanges it with ClipText.
+// Puts the undo text back on the clipboard and exchanges it with ClipText; before any operation
+// it does nothing.
 void Undo1Click(ClipboardPort& clipboard);
 
 }  // namespace qb

@@ -2,6 +2,12 @@
 
 namespace qb {
 
+bool StartsCharacter(std::string_view text, size_t pos) {
+  size_t at = 0;
+  while (at < pos) at += IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+  return at == pos;
+}
+
 SjisString TrimLeft(std::string_view text) {
   size_t b = 0;
   while (b < text.size() && IsBlank(static_cast<unsigned char>(text[b]))) ++b;

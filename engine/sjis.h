@@ -13,6 +13,9 @@ inline bool IsLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// Whether a character starts at byte pos (<= text.size()), the bytes classified from text's first.
+bool StartsCharacter(std::string_view text, size_t pos);
+
 // Blanks for trimming: every byte of value 0x20 or less.
 inline bool IsBlank(unsigned char b) {
   return b <= 0x20;

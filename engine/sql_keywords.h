@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ extern const std::array<std::string_view, 26> SqlKeywordRows;
 extern std::vector<TypMidSql> SqlKeywords;
 
 inline constexpr int kSqlKeywordCount = 33;
+
+// The keyword number NextPiece reports for a comment's line break (sql_comment_runs.h), which
+// is no entry of the table: its piece is dropped and the piece behind it starts a line.
+inline constexpr int32_t kCommentBreakIndex = kSqlKeywordCount + 1;
 
 // Fills SqlKeywords from scratch; run once at start-up.
 void BuildSqlKeywords();

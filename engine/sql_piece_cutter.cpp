@@ -14,6 +14,7 @@
 #include "engine/normalize_piece.h"
 #include "engine/paren_marks.h"
 #include "engine/piece_scanner.h"
+#include "engine/sql_comment_runs.h"
 #include "engine/sql_keywords.h"
 #include "settings/typ_ini.h"
 
@@ -32,8 +33,8 @@ struct Cursor {
 
 class Cutter {
  public:
-  explicit Cutter(SjisString text)
-      : bytes_(std::move(text)), matcher_(SqlKeywords, Ini.KyoseiKaigyo) {
+  Cutter(SjisString text, const KeywordMatcher& matcher)
+      : bytes_(std::move(text)), matcher_(matcher) {
     FindGroups();
   }
 
@@ -42,6 +43,7 @@ class Cutter {
     pieces.reserve(bytes_.size() / 16);
     Cursor front;
     SjisString piece;
+    bool breakBefore = false;  // behind a comment's line break
     while (MarkAtFront(front)) {
       PieceScanner scanner(matcher_);
       Scan(front, scanner);
@@ -51,10 +53,12 @@ class Cutter {
       if (piece.empty() || piece.back() != ' ') piece.push_back(' ');
       if (std::none_of(piece.begin(), piece.end(),
                        [](char c) { return !IsBlank(static_cast<unsigned char>(c)); })) {
-        continue;  // blanks only: consumed, not kept
+        // Blanks only: consumed, not kept.
+        if (scanner.Index() == kCommentBreakIndex) breakBefore = true;
+        continue;
       }
       TypMidSql& added = pieces.emplace_back();
-      if (scanner.Index() > 0) {
+      if (scanner.Index() > 0 && scanner.Index() <= static_cast<int32_t>(SqlKeywords.size())) {
         const TypMidSql& entry = SqlKeywords[static_cast<size_t>(scanner.Index() - 1)];
         added.KeyLen = entry.KeyLen;
         added.KeyWord = entry.KeyWord;
@@ -67,6 +71,8 @@ class Cutter {
         added.IndentLevel = entry.IndentLevel;
       }
       added.Text = NormalizePiece(piece);
+      added.BreakBefore = added.BreakBefore || breakBefore;
+      breakBefore = false;
     }
     return pieces;
   }
@@ -173,7 +179,9 @@ class Cutter {
     if (front.sub > 0 || IsMarked(front.off)) return true;  // a marker: no blank, no "("
     size_t x = front.off;
     const size_t limit = marks_.empty() ? bytes_.size() : marks_.back().offset;
-    while (x < limit && IsBlank(static_cast<unsigned char>(bytes_[x]))) ++x;
+    while (x < limit && bytes_[x] != kCommentBreak &&
+           IsBlank(static_cast<unsigned char>(bytes_[x])))
+      ++x;
     if (x >= bytes_.size()) return false;
     std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(front.off),
               bytes_.begin() + static_cast<std::ptrdiff_t>(x), ' ');
@@ -239,15 +247,19 @@ class Cutter {
   }
 
   SjisString bytes_;
-  KeywordMatcher matcher_;
+  const KeywordMatcher& matcher_;
   std::vector<std::pair<size_t, size_t>> groups_;
   std::vector<Mark> marks_;  // pending markers, the nearest last
 };
 
 }  // namespace
 
+std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher) {
+  return Cutter(std::move(text), matcher).Run();
+}
+
 std::vector<TypMidSql> CutSqlPieces(SjisString text) {
-  return Cutter(std::move(text)).Run();
+  return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords, Ini.KyoseiKaigyo));
 }
 
 }  // namespace qb

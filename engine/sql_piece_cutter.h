@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/piece_scanner.h"
 #include "engine/sjis.h"
 #include "engine/u_types.h"
 
@@ -12,5 +13,9 @@ namespace qb {
 // piece that is not blank becomes a copy of its keyword's entry with NormalizePiece of its text.
 // Its cost grows linearly with the text.
 std::vector<TypMidSql> CutSqlPieces(SjisString text);
+
+// The same with the keyword matcher of SqlKeywords in the current mode made once by the caller
+// (a script cuts many statements).
+std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher);
 
 }  // namespace qb

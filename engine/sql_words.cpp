@@ -54,7 +54,7 @@ std::string_view TrimView(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-constexpr size_t kLongestWord = 16;  // no keyword or reserved word is longer
+constexpr size_t kLongestWord = kLongestKeyWord;  // no keyword or reserved word is longer
 
 // The trimmed word upper-cased into buffer; false when it is empty or too long for any list.
 bool UpperTrimmed(std::string_view word, char (&buffer)[kLongestWord], std::string_view& upper) {
@@ -65,33 +65,29 @@ bool UpperTrimmed(std::string_view word, char (&buffer)[kLongestWord], std::stri
   return true;
 }
 
-// The non-empty KeyWord values of SqlKeywords, by length.
-class KeyWordSet {
- public:
-  KeyWordSet() {
-    for (const auto& entry : SqlKeywords) {
-      if (entry.KeyWord.empty()) continue;
-      if (entry.KeyWord.size() <= kLongestWord)
-        byLength_[entry.KeyWord.size()].push_back(entry.KeyWord);
-    }
-  }
-  bool Holds(std::string_view word) const {
-    for (std::string_view k : byLength_[word.size()]) {
-      size_t i = 0;
-      while (i < k.size() && k[i] == word[i]) ++i;
-      if (i == k.size()) return true;
-    }
-    return false;
-  }
-
- private:
-  std::vector<std::string_view> byLength_[kLongestWord + 1];
-};
-
 }  // namespace
 
+KeyWordSet::KeyWordSet() {
+  for (const auto& entry : SqlKeywords) {
+    if (!entry.KeyWord.empty() && entry.KeyWord.size() <= kLongestKeyWord) {
+      byLength_[entry.KeyWord.size()].push_back(entry.KeyWord);
+    }
+  }
+}
+
+bool KeyWordSet::Holds(std::string_view word) const {
+  if (word.size() > kLongestKeyWord) return false;
+  for (std::string_view k : byLength_[word.size()]) {
+    if (k == word) return true;
+  }
+  return false;
+}
+
 SjisString SpaceBeforeKeywords(std::string_view text) {
-  const KeyWordSet keyWords;
+  return SpaceBeforeKeywords(text, KeyWordSet());
+}
+
+SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords) {
   SjisString out;
   out.reserve(text.size() + text.size() / 8 + 1);
   char buffer[kLongestWord];

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "engine/sjis.h"
 
@@ -15,9 +16,24 @@ SjisString WordAt(std::string_view text, size_t from);
 // Byte length of the word at 0-based offset (0 at or beyond the end).
 size_t WordLength(std::string_view text, size_t offset);
 
+inline constexpr size_t kLongestKeyWord = 16;  // no keyword or reserved word is longer
+
+// The non-empty KeyWord values of SqlKeywords, by length; it views the table's strings.
+class KeyWordSet {
+ public:
+  KeyWordSet();
+  bool Holds(std::string_view upperWord) const;
+
+ private:
+  std::vector<std::string_view> byLength_[kLongestKeyWord + 1];
+};
+
 // A space in front of every word that is a keyword of SqlKeywords, so that the table's texts
 // (" FROM ") match also at the start of the text and behind "(", "," or ")".
 SjisString SpaceBeforeKeywords(std::string_view text);
+
+// The same with the keyword set made once by the caller (a script spaces many statements).
+SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords);
 
 // Every reserved word outside quotes in upper case.
 SjisString UpperReservedWords(SjisString text);

@@ -1,6 +1,7 @@
 #include "engine/statement_marks.h"
 
 #include "engine/paren_marks.h"
+#include "engine/sql_comment_runs.h"
 #include "engine/sql_keywords.h"
 #include "engine/sql_words.h"
 #include "engine/text_helpers.h"
@@ -15,17 +16,43 @@ size_t LeadingBlanks(std::string_view text, size_t from = 0) {
   return i;
 }
 
+// Offset of the statement's first byte that is neither a blank nor in a comment.
+size_t HeadStart(std::string_view text) {
+  size_t i = LeadingBlanks(text);
+  while (const size_t length = PlaceholderAt(text, i)) i = LeadingBlanks(text, i + length);
+  return i;
+}
+
 bool StartsWithUpper(std::string_view text, std::string_view head) {
-  std::string_view rest = text.substr(LeadingBlanks(text));
+  std::string_view rest = text.substr(HeadStart(text));
   return rest.size() >= head.size() && AsciiUpper(rest.substr(0, head.size())) == head;
 }
 
 // Offset of the rest behind "<head> <name> ": the head word, the blanks, the table name read as
 // a word, and the blanks behind it.
 size_t RestOffset(std::string_view text, std::string_view head) {
-  size_t i = LeadingBlanks(text, LeadingBlanks(text) + head.size());
+  size_t i = LeadingBlanks(text, HeadStart(text) + head.size());
   i += WordLength(text, i);
   return LeadingBlanks(text, i);
+}
+
+// Offset of the first " SELECT " that begins a character outside quoted runs (and so outside
+// comments), or npos.
+size_t SelectOutsideQuotes(std::string_view text) {
+  constexpr std::string_view kSelect = " SELECT ";
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\'' || c == '"') {
+      const size_t close = text.find(c, i + 1);
+      if (close == std::string_view::npos) break;
+      i = close + 1;
+    } else if (text.compare(i, kSelect.size(), kSelect) == 0) {
+      return i;
+    } else {
+      i += IsLeadByte(static_cast<unsigned char>(c)) ? 2 : 1;
+    }
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace
@@ -48,9 +75,9 @@ SjisString MarkInsertInto(SjisString text) {
 
 SjisString MarkTransform(SjisString text) {
   if (!StartsWithUpper(text, "TRANSFORM")) return text;
-  size_t s = MbPos(" SELECT ", text);
-  if (s == 0) return text;
-  return text.insert(s - 1, SjisString(kMarkReturn) + " ");
+  const size_t s = SelectOutsideQuotes(text);
+  if (s == std::string_view::npos) return text;
+  return text.insert(s, SjisString(kMarkReturn) + " ");
 }
 
 SjisString MarkCreateTable(SjisString text) {

@@ -10,7 +10,8 @@ namespace qb {
 // SELECT": a forced line break in front of SELECT.
 SjisString MarkInsertInto(SjisString text);
 
-// "TRANSFORM ... SELECT": a forced line break in front of the first " SELECT ".
+// "TRANSFORM ... SELECT": a forced line break in front of the first " SELECT " outside quoted
+// runs and comments.
 SjisString MarkTransform(SjisString text);
 
 // "CREATE TABLE name (cols)": the column list marked like that of INSERT INTO.

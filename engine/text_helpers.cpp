@@ -1,11 +1,29 @@
 #include "engine/text_helpers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace qb {
 
 namespace {
+
+// The first character boundary at or after pos, walking from the boundary `boundary` (<= pos).
+// Eight bytes without a high bit are eight characters, which most text is made of.
+size_t BoundaryAtOrAfter(std::string_view text, size_t boundary, size_t pos) {
+  while (boundary < pos) {
+    if (pos - boundary >= 8) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + boundary, 8);
+      if ((word & 0x8080808080808080u) == 0) {
+        boundary += 8;
+        continue;
+      }
+    }
+    boundary += IsLeadByte(static_cast<unsigned char>(text[boundary])) ? 2 : 1;
+  }
+  return boundary;
+}
 
 // Finds pattern in hay from offset `from`, where `from` is a character boundary and lead bytes are
 // classified from `from` on. Returns the 0-based offset or npos.
@@ -15,9 +33,7 @@ size_t FindOnBoundary(std::string_view hay, std::string_view pattern, size_t fro
   while (true) {
     pos = hay.find(pattern, pos);
     if (pos == std::string_view::npos) return pos;
-    while (boundary < pos) {
-      boundary += IsLeadByte(static_cast<unsigned char>(hay[boundary])) ? 2 : 1;
-    }
+    boundary = BoundaryAtOrAfter(hay, boundary, pos);
     if (boundary == pos) return pos;
     pos = boundary;  // the candidate began on a trail byte; the next boundary is past it
   }
@@ -59,20 +75,40 @@ size_t MbPos(std::string_view sub, std::string_view text) {
   return pos == std::string_view::npos ? 0 : pos + 1;
 }
 
+size_t MbLastPos(std::string_view sub, std::string_view text) {
+  if (sub.empty() || text.empty()) return 0;
+  size_t last = std::string_view::npos;
+  for (size_t pos = FindOnBoundary(text, sub, 0); pos != std::string_view::npos;
+       pos = FindOnBoundary(text, sub,
+                            pos + (IsLeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1))) {
+    last = pos;
+  }
+  return last == std::string_view::npos ? 0 : last + 1;
+}
+
 SjisString ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement,
-                      bool ignoreCase) {
-  if (pattern.empty()) return SjisString(text);
+                      bool ignoreCase, ResultBudget* budget) {
+  ResultBudget unlimited;
+  ResultBudget& count = budget ? *budget : unlimited;
+  if (pattern.empty()) {
+    count.Grow(text.size());
+    return SjisString(text);
+  }
   SjisString out;
   size_t rest = 0;  // start of the rest; classification restarts there, as on a fresh string
   while (rest < text.size()) {
     size_t pos = ignoreCase ? FindOnBoundaryIgnoringCase(text, pattern, rest)
                             : FindOnBoundary(text, pattern, rest);
     if (pos == std::string_view::npos) break;
+    count.Grow(pos - rest + replacement.size());
     out.append(text.substr(rest, pos - rest));
     out.append(replacement);
     rest = pos + pattern.size();
   }
-  if (rest < text.size()) out.append(text.substr(rest));
+  if (rest < text.size()) {
+    count.Grow(text.size() - rest);
+    out.append(text.substr(rest));
+  }
   return out;
 }
 
@@ -148,12 +184,17 @@ int32_t ToIntOrZero(std::string_view text) {
   return TryToInt32(text, value) ? value : 0;
 }
 
-void PadToTabWidth(std::vector<SjisString>& strings, int32_t n) {
-  if (n <= 0) return;
+size_t TabWidthOf(const std::vector<SjisString>& strings, int32_t n) {
   size_t longest = 0;
   for (const auto& s : strings) longest = std::max(longest, s.size());
-  size_t width =
-      ((static_cast<size_t>(n) + longest) / static_cast<size_t>(n)) * static_cast<size_t>(n);
+  if (n <= 0) return longest;
+  const size_t step = static_cast<size_t>(n);
+  return ((step + longest) / step) * step;
+}
+
+void PadToTabWidth(std::vector<SjisString>& strings, int32_t n) {
+  if (n <= 0) return;
+  const size_t width = TabWidthOf(strings, n);
   for (auto& s : strings) s.resize(width, ' ');
 }
 

@@ -4,27 +4,22 @@ namespace qb {
 
 std::vector<SjisString> TextLines;
 
+TextLine LineAt(std::string_view text, size_t start) {
+  // A plain loop: find_first_of with a set of two is several times slower on long texts.
+  size_t end = start;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  if (end == text.size()) return {text.substr(start), text.size()};
+  const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+  return {text.substr(start, end - start), end + (crLf ? 2 : 1)};
+}
+
 std::vector<SjisString> SplitLinesInto(std::string_view text) {
   std::vector<SjisString> lines;
-  // Appends the bytes of part without its LFs to line.
-  auto appendWithoutLf = [](SjisString& line, std::string_view part) {
-    size_t lf;
-    while ((lf = part.find('\n')) != std::string_view::npos) {
-      line.append(part.substr(0, lf));
-      part.remove_prefix(lf + 1);
-    }
-    line.append(part);
-  };
-  size_t start = 0;
-  size_t cr;
-  while ((cr = text.find('\r', start)) != std::string_view::npos) {
-    lines.emplace_back();
-    appendWithoutLf(lines.back(), text.substr(start, cr - start));
-    start = cr + 1;
+  for (size_t start = 0; start < text.size();) {
+    const TextLine line = LineAt(text, start);
+    lines.emplace_back(line.bytes);
+    start = line.next;
   }
-  SjisString last;
-  appendWithoutLf(last, text.substr(start));
-  if (!last.empty()) lines.push_back(std::move(last));
   return lines;
 }
 

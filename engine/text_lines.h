@@ -11,7 +11,18 @@ namespace qb {
 // Filled by SplitLines at the start of every line-based routine; meaningful only during one.
 extern std::vector<SjisString> TextLines;
 
-// Drops every LF and splits at CR into TextLines; the empty text gives no lines.
+// One line of a text: its bytes without the line end, and where the line after it starts (the
+// text's size when none follows).
+struct TextLine {
+  std::string_view bytes;
+  size_t next;
+};
+
+// The line that starts at `start` (< text.size()). CR LF, a lone LF and a lone CR each end a line;
+// a line end at the very end of the text is no start of another line.
+TextLine LineAt(std::string_view text, size_t start);
+
+// Splits the text into TextLines at every line end; the empty text gives no lines.
 void SplitLines(std::string_view text);
 
 // The same split into a list of the caller's own (TextLines untouched).

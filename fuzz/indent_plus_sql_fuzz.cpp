@@ -1,21 +1,28 @@
-// Any bytes through the formatter followed by the SQL-to-code conversion, as operation 3 runs
-// them; the way back gives the formatter's lines.
+// Any bytes, or generated SQL, through the formatter followed by the SQL-to-code conversion, as
+// operation 3 runs them: the way back gives the formatter's lines (comments as the code carries
+// them), and the SQL the code builds when it runs holds the input's tokens.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/indent_sql.h"
 #include "engine/minus_sql.h"
 #include "engine/operation_code.h"
 #include "engine/operation_routines.h"
+#include "engine/sjis.h"
+#include "engine/sql_code_comments.h"
 #include "engine/text_lines.h"
+#include "fuzz/generated_sql.h"
 #include "settings/typ_ini.h"
+#include "tests/support/sql_tokens.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1 || size > 4096) return 0;  // see indent_sql_fuzz.cpp
-  const uint8_t flags = data[0];
-  std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (size < 2 || size > 4096) return 0;  // see indent_sql_fuzz.cpp
+  const uint8_t flags = data[0], mode = data[1];
+  std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
+  const std::string text = (mode & 1) ? qb::GeneratedSql(bytes) : std::string(bytes);
   qb::Ini = qb::TypIni();
   qb::Ini.PlusLastSpace = flags & 1;
   qb::Ini.KyoseiKaigyo = flags & 2;
@@ -23,14 +30,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::Ini.FirstLineNull = flags & 8;
   qb::Ini.LastKanma = false;  // so that the way back is exact
   qb::Ini.IndentCnt = static_cast<int32_t>((flags >> 4) & 7) - 1;
-  qb::SjisString code = qb::RunRoutine(qb::OperationCode::IndentPlusSQL, text);
+  const qb::SjisString code = qb::RunRoutine(qb::OperationCode::IndentPlusSQL, text);
   std::vector<qb::SjisString> want = qb::SplitLinesInto(qb::IndentSQL(text));
+  qb::CarryCommentsInCode(want);
   if (qb::Ini.PlusLastSpace) {
     for (auto& line : want) {
       if (line.empty() || line.back() != ' ') line.push_back(' ');
     }
   }
   if (qb::Ini.FirstLineNull) want.insert(want.begin(), qb::SjisString());
-  if (qb::SplitLinesInto(qb::MinusSQL(code)) != want) std::abort();
+  // Delimiters are only found where a character starts: a line that ends in half a character
+  // does not come back whole.
+  bool whole = true;
+  for (const auto& line : want) whole = whole && qb::StartsCharacter(line, line.size());
+  if (!whole) return 0;
+  const std::vector<qb::SjisString> back = qb::SplitLinesInto(qb::MinusSQL(code));
+  if (back != want) std::abort();
+
+  // The strings joined as the code joins them. Quoted runs of the input lose their line ends
+  // (or, with PlusLastSpace, get the line's space in their place), and "*/" in a line comment is
+  // carried as "* /". Marker strings are cut as markers: such inputs are left out.
+  if (text.find('$') != std::string::npos) return 0;
+  std::string built;
+  for (const auto& line : back) built += line;
+  qb::test::SqlTokenOptions runTime;
+  runTime.quotedLineEnd = qb::Ini.PlusLastSpace ? qb::test::QuotedLineEnd::kSpaceUnlessSpaced
+                                                : qb::test::QuotedLineEnd::kNothing;
+  std::vector<qb::test::SqlToken> before = qb::test::SqlTokens(text, runTime);
+  for (auto& token : before) {
+    if (token.kind != qb::test::SqlToken::kLineComment) continue;
+    for (size_t at; (at = token.text.find("*/")) != std::string::npos;)
+      token.text.insert(at + 1, " ");
+  }
+  if (qb::test::FirstDifference(before, qb::test::SqlTokens(built, runTime), false) !=
+      std::string::npos) {
+    std::abort();
+  }
   return 0;
 }

@@ -1,6 +1,8 @@
-// Any bytes and settings through adding comment marks; taking them away again restores the lines.
+// Any bytes and settings through adding comment marks; taking them away again restores the lines
+// (when they end in whole characters).
 #include "engine/minus_comment.h"
 #include "engine/plus_comment.h"
+#include "engine/sjis.h"
 #include "engine/text_lines.h"
 #include "fuzz/fuzz_input.h"
 #include "settings/typ_ini.h"
@@ -13,7 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::Ini.CommentAfter = in.Flag();
   std::string_view text = in.Text();
   qb::SjisString marked = qb::PlusComment(text);
+  qb::SjisString unmarked = qb::MinusComment(marked);
   qb::SplitLines(text);
-  qb::FuzzCheck(qb::MinusComment(marked) == qb::LinesToText());
+  // A mark is only found where a character starts: behind a line that ends in a lone lead byte,
+  // the mark's first byte is that character's trail byte.
+  bool whole = true;
+  for (const auto& line : qb::TextLines) whole = whole && qb::StartsCharacter(line, line.size());
+  // A mark that holds a line end makes lines of its own (no settings file can hold one).
+  const bool markEndsLine = qb::Ini.Comment.find_first_of("\r\n") != std::string::npos;
+  if ((whole || !qb::Ini.CommentAfter) && !markEndsLine) {
+    qb::FuzzCheck(unmarked == qb::LinesToText());
+  }
   return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "engine/minus_sql.h"
 #include "engine/plus_sql.h"
+#include "engine/sjis.h"
+#include "engine/sql_code_comments.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
 
@@ -15,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   static const char* const kDelimiters[] = {"\"", "'", " @@ ", "\x81\x40"};
   qb::Ini = qb::TypIni();
+  qb::Ini.Escape = qb::EscapeStyle::None;  // the escape styles have a target of their own
   qb::Ini.FirstLineNull = options & 1;
   qb::Ini.LastKanma = options & 2;
   qb::Ini.PlusLastSpace = options & 4;
@@ -22,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::Ini.BeforePlusCnt = static_cast<int32_t>((options >> 5) & 7) - 2;
 
   std::vector<qb::SjisString> want = qb::SplitLinesInto(text);
+  qb::CarryCommentsInCode(want);  // line comments as block comments
   if (qb::Ini.PlusLastSpace) {
     for (auto& line : want) {
       if (line.empty() || line.back() != ' ') line.push_back(' ');
@@ -33,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (qb::Ini.FirstLineNull) want.insert(want.begin(), qb::SjisString());
   // The delimiter opens each string behind an ASCII head and closes it at the line's end, so
-  // first-to-last gives the line back whatever it holds.
-  if (qb::SplitLinesInto(qb::MinusSQL(qb::PlusSQL(text))) != want) std::abort();
+  // first-to-last gives the line back whatever it holds, as long as the line ends in a whole
+  // character (delimiters are only found where a character starts).
+  bool whole = true;
+  for (const auto& line : want) whole = whole && qb::StartsCharacter(line, line.size());
+  const qb::SjisString back = qb::MinusSQL(qb::PlusSQL(text));
+  if (whole && qb::SplitLinesInto(back) != want) std::abort();
   return 0;
 }

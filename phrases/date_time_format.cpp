@@ -34,6 +34,8 @@ class Formatter {
 
   void Append(std::string_view format, int nesting) {
     if (nesting > kMaxNesting) return;
+    // Decided once per format, on its first hour: a scan per "h" made long formats quadratic.
+    std::optional<bool> twelveHour;
     char lastToken = 0;
     size_t i = 0;
     while (i < format.size()) {
@@ -82,7 +84,8 @@ class Formatter {
           break;
         case 'H': {
           int32_t hour = t_.hour;
-          if (TwelveHourClock(format)) {
+          if (!twelveHour) twelveHour = TwelveHourClock(format);
+          if (*twelveHour) {
             hour %= 12;
             if (hour == 0) hour = 12;
           }

@@ -52,17 +52,22 @@ MacroSpan FindMacro(std::string_view text, std::string_view tag) {
 }
 
 // Replaces every occurrence of tag after the first one's place, each search going on in the
-// text after the previous occurrence; replacement(argument) gives the text for each.
+// text after the previous occurrence; replacement(argument) gives the text for each. The result
+// is counted in budget.
 template <typename F>
-SjisString ReplaceMacros(std::string_view text, std::string_view tag, F&& replacement) {
+SjisString ReplaceMacros(std::string_view text, std::string_view tag, F&& replacement,
+                         ResultBudget budget) {
   SjisString out;
   while (true) {
     MacroSpan span = FindMacro(text, tag);
     if (!span.found) break;
+    const SjisString value = replacement(span.argument);
+    budget.Grow(span.tagPos + value.size());
     out.append(text.substr(0, span.tagPos));
-    out += replacement(span.argument);
+    out += value;
     text.remove_prefix(span.afterPos);
   }
+  budget.Grow(text.size());
   out.append(text);
   return out;
 }
@@ -111,16 +116,19 @@ SjisString QuoteDoubleByteRuns(std::string_view format) {
   return out;
 }
 
-PhraseExpansion ExpandPhrase(std::string_view text, ExpandPorts& ports) {
+PhraseExpansion ExpandPhrase(std::string_view text, ExpandPorts& ports, size_t resultFloorBytes) {
   SjisString phrase(text);
 
   // The whole phrase once per clipboard line.
   if (MbPos("%Clip", phrase) != 0) {
     GetClipText(ports.clipboard, false);
     std::vector<SjisString> lines = SplitLinesInto(ClipData.ClipText);
+    // A long phrase times many lines: counted as it grows.
+    ResultBudget budget(ResultLimitFor(phrase.size() + ClipData.ClipText.size(), resultFloorBytes));
     SjisString result;
-    for (const SjisString& line : lines) {
-      result += ReplaceAll(phrase, "%Clip", line, false);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) budget.Grow(2);  // the line break in front; the last one goes below
+      result += ReplaceAll(phrase, "%Clip", lines[i], false, &budget);
       result += "\r\n";
     }
     if (!result.empty()) result.resize(result.size() - 2);
@@ -147,17 +155,22 @@ PhraseExpansion ExpandPhrase(std::string_view text, ExpandPorts& ports) {
         ports.prompt.Prompt(kPromptCaption, promptText, SjisString(defaultValue));
     if (!value) return PhraseExpansion{SjisString(), true};
     // Every occurrence gets the value; the value itself is not searched for the tag again.
-    phrase = ReplaceMacros(phrase, tag, [&value](std::string_view) { return *value; });
+    phrase = ReplaceMacros(
+        phrase, tag, [&value](std::string_view) { return *value; },
+        ResultBudget(ResultLimitFor(phrase.size() + value->size(), resultFloorBytes)));
   }
   if (prompted) ports.windows.RestoreTargetWindow();
 
   if (MbPos("%Date", phrase) != 0) {
     const LocalDateTime now = ports.clock.Now();
-    phrase = ReplaceMacros(phrase, "%Date", [&](std::string_view argument) {
-      SjisString format =
-          argument.empty() ? ports.locale.ShortDateFormat() : QuoteDoubleByteRuns(argument);
-      return FormatDateTime(format, now, ports.locale).value_or(SjisString());
-    });
+    phrase = ReplaceMacros(
+        phrase, "%Date",
+        [&](std::string_view argument) {
+          SjisString format =
+              argument.empty() ? ports.locale.ShortDateFormat() : QuoteDoubleByteRuns(argument);
+          return FormatDateTime(format, now, ports.locale).value_or(SjisString());
+        },
+        ResultBudget(ResultLimitFor(phrase.size(), resultFloorBytes)));
   }
   return PhraseExpansion{std::move(phrase), false};
 }

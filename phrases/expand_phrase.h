@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform_ports.h"
+#include "engine/result_budget.h"
 #include "engine/sjis.h"
 #include "phrases/date_time_format.h"
 
@@ -46,8 +47,10 @@ struct PhraseExpansion {
 
 // Expands "%Clip" (the phrase once per clipboard line, read with GetClipText without keeping the
 // undo copy), then "%1In", "%2In", ... while they run on consecutively, then "%Date". Each step
-// works on the text the earlier ones produced.
-PhraseExpansion ExpandPhrase(std::string_view phrase, ExpandPorts& ports);
+// works on the text the earlier ones produced. Throws ResultTooLargeError when the result of a
+// step would pass ResultLimitFor(the step's text and what it puts in, resultFloorBytes).
+PhraseExpansion ExpandPhrase(std::string_view phrase, ExpandPorts& ports,
+                             size_t resultFloorBytes = kResultFloorBytes);
 
 struct MacroMatch {
   bool found = false;

@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <system_error>
 
+#include "settings/durable_replace.h"
 #include "settings/settings_store.h"
 
 namespace qb {
@@ -30,28 +30,7 @@ std::optional<std::string> PortableSettingsStore::ReadAll(const FilePath& file) 
 }
 
 bool PortableSettingsStore::ReplaceAll(const FilePath& file, std::string_view content) {
-  std::random_device random;
-  std::filesystem::path temp = file;
-  temp += ".new" + std::to_string(random() % 1000000);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return ReplaceFileDurably(file, content, SystemFileReplaceSteps());
 }
 
 }  // namespace qb

@@ -17,11 +17,13 @@ class SettingsStore {
   // The whole content; nullopt when the file cannot be opened or read.
   virtual std::optional<std::string> ReadAll(const FilePath& file) = 0;
   // Writes the content to a new file in the same folder, flushes it and puts it in place of the
-  // old file in one step. False when that fails; the old file is then as it was.
+  // old file in one step. False when that fails; the old file is then as it was, unless only
+  // the final flush of the folder failed (the new content is then in place, maybe not durably).
   virtual bool ReplaceAll(const FilePath& file, std::string_view content) = 0;
 };
 
-// Standard streams and a rename over the old file (atomic on POSIX file systems).
+// Standard streams to read; a replacement synced to the disk and renamed over the old file
+// (atomic on POSIX file systems).
 class PortableSettingsStore : public SettingsStore {
  public:
   bool Exists(const FilePath& file) override;

@@ -57,10 +57,15 @@ TEST_F(CommentMarksTest, MinusCommentRemovesOneMarkAtAFixedPlace) {
       {"' ", true, false, "' a\r\n'b", "a\r\n'b\r\n"},
       {"", true, true, "a\r\nb", "a\r\nb\r\n"},
       {"'", true, true, "", ""},
-      // Plain byte comparisons: a mark equal to the trail byte of the last character still
-      // matches there, and a lead byte at the start matches as well.
-      {"@", false, true, "\x83\x40", "\x83\r\n"},
-      {"\x83", true, false, "\x83\x40x", "\x40x\r\n"},
+      // Byte comparisons where a character starts: a trail byte equal to the mark is part of
+      // its character ("\x83\x40" and "\x95\x5c" end in "@" and "\"), a mark behind it is not.
+      {"@", false, true, "\x83\x40", "\x83\x40\r\n"},
+      {"@", false, true, "\x83\x40@", "\x83\x40\r\n"},
+      {"\\", false, true, "a\x95\x5c\r\n\x95\x5c\\", "a\x95\x5c\r\n\x95\x5c\r\n"},
+      {"@", false, true, "a\x83@@", "a\x83@\r\n"},  // "\x83@" is one character
+      {"@", false, true, "x\x40\x83\x40", "x\x40\x83\x40\r\n"},
+      {"\x40\x83\x40", false, true, "\x83\x40\x83\x40", "\x83\x40\x83\x40\r\n"},
+      {"\x83", true, false, "\x83\x40x", "\x40x\r\n"},  // the start is always a character's
   };
   for (const auto& c : cases) {
     Use(c);

@@ -61,6 +61,9 @@ TEST_F(LosslessCp932Test, TooManyDistinctCharactersIsRefused) {
 
 TEST_F(LosslessCp932Test, MalformedBytesBecomeReplacementCharacters) {
   EXPECT_EQ(codec_.Decode("a\x81"), U"a\uFFFD");
+  // A lead byte before a byte that cannot follow it is one broken character; that byte stays.
+  EXPECT_EQ(codec_.Decode("a\x83\r\nb"), U"a\uFFFD\r\nb");
+  EXPECT_EQ(codec_.Decode("\x81 \x81\x7f\x81\x40"), U"\uFFFD \uFFFD\x7f\u3000");
 }
 
 }  // namespace

@@ -10,9 +10,14 @@
 namespace qb {
 namespace {
 
+// The format with the escape style None: the line's bytes as they are, read back from the first
+// to the last delimiter. The escape styles have their own tests.
 class PlusMinusSqlTest : public ::testing::Test {
  protected:
-  void SetUp() override { Ini = TypIni(); }
+  void SetUp() override {
+    Ini = TypIni();
+    Ini.Escape = EscapeStyle::None;
+  }
   void TearDown() override { Ini = TypIni(); }
 };
 
@@ -29,6 +34,33 @@ TEST_F(PlusMinusSqlTest, PlusSqlWorkedExample) {
             "    StrSQL = StrSQL + \"SELECT A, B \"\r\n"
             "    StrSQL = StrSQL + \"  FROM T \"\r\n"
             "    StrSQL = StrSQL + \" WHERE A = 1\"\r\n");
+}
+
+// The code joins its strings without line breaks: a line comment would swallow the rest.
+TEST_F(PlusMinusSqlTest, PlusSqlCarriesCommentsAsBlockComments) {
+  Ini.FirstLineNull = false;
+  Ini.BeforePlusCnt = 0;
+  const struct {
+    const char* in;
+    const char* want;
+  } cases[] = {
+      {"select a, -- the key\r\nb",
+       "StrSQL = StrSQL + \"select a, /* the key*/\"\r\n"
+       "StrSQL = StrSQL + \"b\"\r\n"},
+      {"a --x */ y", "StrSQL = StrSQL + \"a /*x * / y*/\"\r\n"},
+      {"'--' /* -- */ b", "StrSQL = StrSQL + \"'--' /* -- */ b\"\r\n"},
+      // A line end inside a block comment becomes a space; one inside a quoted run is lost.
+      {"a /* one\ntwo */ -- x\nb 'p\n--q'",
+       "StrSQL = StrSQL + \"a /* one \"\r\nStrSQL = StrSQL + \"two */ /* x*/\"\r\n"
+       "StrSQL = StrSQL + \"b 'p\"\r\nStrSQL = StrSQL + \"--q'\"\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlusSQL(c.in), c.want) << c.in;
+  // With PlusLastSpace the space goes behind the block comment, outside it.
+  Ini.PlusLastSpace = true;
+  EXPECT_EQ(PlusSQL("a -- x  \nb"),
+            "StrSQL = StrSQL + \"a /* x*/  \"\r\nStrSQL = StrSQL + \"b \"\r\n");
+  EXPECT_EQ(PlusSQL("a -- x\nb"),
+            "StrSQL = StrSQL + \"a /* x*/ \"\r\nStrSQL = StrSQL + \"b \"\r\n");
 }
 
 TEST_F(PlusMinusSqlTest, PlusSqlSettingsAreTrimmedAndPlacedExactly) {
@@ -73,8 +105,8 @@ TEST_F(PlusMinusSqlTest, PlusSqlEdgeCases) {
        "StrSQL = StrSQL + \"a \"\r\nStrSQL = StrSQL + \" \"\r\nStrSQL = StrSQL + \"b \"\r\n"},
       {"added space goes with the semicolon", "a;", false, true, true, 0,
        "StrSQL = StrSQL + \"a\"\r\n"},
-      {"LF only does not end a line", "a\nb", false, true, false, 0,
-       "StrSQL = StrSQL + \"ab\"\r\n"},
+      {"LF and CR end lines too", "a\nb\rc\n", false, true, false, 0,
+       "StrSQL = StrSQL + \"a\"\r\nStrSQL = StrSQL + \"b\"\r\nStrSQL = StrSQL + \"c\"\r\n"},
   };
   for (const auto& c : cases) {
     Ini.FirstLineNull = c.firstLineNull;
@@ -111,12 +143,24 @@ TEST_F(PlusMinusSqlTest, MinusSqlDelimiterRules) {
   // A longer delimiter, trimmed; the closing one is the last full occurrence.
   Ini.Kugiri = " <<";
   EXPECT_EQ(MinusSQL("x <<a<<b<<<"), "a<<b<\r\n");
-  // The opening delimiter is never found on a trail byte ("\x83\x40" is one character whose
-  // second byte is "@"), the closing one is compared byte for byte.
-  Ini.Kugiri = "@";
-  EXPECT_EQ(MinusSQL("\x83\x40"
-                     "x@ab\x83\x40"),
-            "ab\x83\r\n");
+  // Neither delimiter is ever found on a trail byte ("\x83\x40" is one character whose second
+  // byte is "@", "\x95\x5c" one whose second byte is "\").
+  struct Case {
+    const char* delimiter;
+    const char* in;
+    const char* want;
+  } cases[] = {
+      {"@", "\x83\x40x@ab\x83\x40", "ab\x83\x40\r\n"},
+      {"@", "s = @\x83\x40@;\r\n@x\x83\x40", "\x83\x40\r\nx\x83\x40\r\n"},
+      {"@", "@\x83\x40@\x83\x40", "\x83\x40\r\n"},
+      {"\\", "s = \\\x95\x5c\\ & _", "\x95\x5c\r\n"},
+      {"\\", "s = \\a\x95\x5c", "a\x95\x5c\r\n"},
+      {"@@", "@@\x83@@@", "\x83@\r\n"},  // overlapping: the last one where a character starts
+  };
+  for (const auto& c : cases) {
+    Ini.Kugiri = c.delimiter;
+    EXPECT_EQ(MinusSQL(c.in), c.want) << c.in;
+  }
 }
 
 // Generated SQL lines survive PlusSQL then MinusSQL, up to the documented effects of the options.

@@ -24,7 +24,7 @@ TEST_F(PosAlignTest, AlignsCommentsWithTheDefaults) {
 }
 
 TEST_F(PosAlignTest, FewerThanTwoLinesComeBackUnchanged) {
-  for (std::string_view text : {"", "a   ' x", "a   ' x\r\n", "a\n' x\n"}) {
+  for (std::string_view text : {"", "a   ' x", "a   ' x\r\n", "a   ' x\n", "a   ' x\r"}) {
     EXPECT_EQ(PosAlign(text), text);
   }
 }

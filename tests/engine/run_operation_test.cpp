@@ -30,7 +30,7 @@ class RunOperationTest : public ::testing::Test {
 TEST_F(RunOperationTest, RunsRoutineAndKeepsUndo) {
   MemoryClipboard clipboard("a\r\nb\r\n");
   auto ports = Ports(clipboard);
-  RunOperation(OperationCode::ConnectSQL, ports);
+  EXPECT_TRUE(RunOperation(OperationCode::ConnectSQL, ports));
   EXPECT_EQ(clipboard.Content(), SjisString("ab"));
   EXPECT_EQ(ClipData.ClipText, "ab");
   EXPECT_EQ(ClipData.UndoText, "a\r\nb\r\n");
@@ -43,7 +43,7 @@ TEST_F(RunOperationTest, ClipboardWithoutTextChangesNothing) {
   MemoryClipboard clipboard;
   clipboard.SetNoText();
   auto ports = Ports(clipboard);
-  RunOperation(OperationCode::ConnectSQL, ports);
+  EXPECT_FALSE(RunOperation(OperationCode::ConnectSQL, ports));
   EXPECT_FALSE(clipboard.Content().has_value());
   EXPECT_EQ(clipboard.Writes(), 0);
   EXPECT_EQ(ClipData.UndoText, "earlier");
@@ -59,10 +59,22 @@ TEST_F(RunOperationTest, EmptyResultStillReplacesClipboard) {
   EXPECT_EQ(clipboard.Writes(), 1);
 }
 
-TEST_F(RunOperationTest, UndoBeforeAnyOperationPutsEmptyText) {
+TEST_F(RunOperationTest, UndoBeforeAnyOperationLeavesTheClipboardAlone) {
   MemoryClipboard clipboard("something");
   Undo1Click(clipboard);
-  EXPECT_EQ(clipboard.Content(), SjisString(""));
+  EXPECT_EQ(clipboard.Content(), SjisString("something"));
+  EXPECT_EQ(clipboard.Writes(), 0);
+  // An operation on a clipboard without text keeps nothing to go back to either.
+  clipboard.SetNoText();
+  auto ports = Ports(clipboard);
+  RunOperation(OperationCode::ConnectSQL, ports);
+  Undo1Click(clipboard);
+  EXPECT_EQ(clipboard.Writes(), 0);
+  // The first operation that reads text makes undo work.
+  clipboard.WriteText("a\r\nb");
+  RunOperation(OperationCode::ConnectSQL, ports);
+  Undo1Click(clipboard);
+  EXPECT_EQ(clipboard.Content(), SjisString("a\r\nb"));
 }
 
 TEST_F(RunOperationTest, RepeatedUndoToggles) {

@@ -158,6 +158,9 @@ TEST_F(SqlHelpersTest, StatementMarks) {
   EXPECT_EQ(MarkTransform("TRANSFORM SUM(x)  SELECT a"), "TRANSFORM SUM(x) $RETURN$  SELECT a");
   EXPECT_EQ(MarkTransform("TRANSFORM SUM(x)  select a"), "TRANSFORM SUM(x)  select a");
   EXPECT_EQ(MarkTransform("x TRANSFORM  SELECT a"), "x TRANSFORM  SELECT a");
+  // A quoted " SELECT " is the string's own.
+  EXPECT_EQ(MarkTransform("TRANSFORM 'a SELECT b' SELECT c"),
+            "TRANSFORM 'a SELECT b'$RETURN$  SELECT c");
 }
 
 // The fast helpers give what the literal ones give, on text with quotes and parentheses left

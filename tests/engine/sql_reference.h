@@ -10,10 +10,12 @@
 #include "engine/normalize_piece.h"
 #include "engine/reserved_words.h"
 #include "engine/sjis.h"
+#include "engine/sql_comment_runs.h"
 #include "engine/sql_keywords.h"
+#include "engine/sql_line_join.h"
+#include "engine/sql_statements.h"
 #include "engine/statement_marks.h"
 #include "engine/text_helpers.h"
-#include "engine/text_lines.h"
 #include "engine/u_types.h"
 #include "settings/typ_ini.h"
 
@@ -93,6 +95,15 @@ inline Piece NextPiece(const std::string& text, bool forced) {
       quote = c;
       continue;
     }
+    if (c == kCommentBreak) {
+      // A comment's line break: cut in front of it at any depth, or a piece of its own.
+      if (pos == 1) {
+        index = kCommentBreakIndex;
+      } else {
+        cut = pos - 1;
+      }
+      break;
+    }
     if (!forced && c == '(') ++depth;
     if (!forced && c == ')') --depth;
     if (depth != 0) continue;
@@ -148,7 +159,10 @@ inline std::string WrapParen(const std::string& text, const std::string& open,
 
 inline std::string MarkLeadingParen(const std::string& text, bool forced, bool autoKaigyo) {
   size_t removed = 0;
-  while (removed < text.size() && IsBlank(static_cast<unsigned char>(text[removed]))) ++removed;
+  while (removed < text.size() && text[removed] != kCommentBreak &&
+         IsBlank(static_cast<unsigned char>(text[removed]))) {
+    ++removed;
+  }
   std::string t = text.substr(removed);
   if (!t.empty() && t[0] == '(') {
     Piece first = NextPiece(t.substr(1), forced);
@@ -170,12 +184,16 @@ inline std::string MarkLeadingParen(const std::string& text, bool forced, bool a
 
 inline std::vector<TypMidSql> CutPieces(std::string t, bool forced, bool autoKaigyo) {
   std::vector<TypMidSql> pieces;
+  bool breakBefore = false;
   while (!TrimLeft(t).empty()) {
     t = MarkLeadingParen(t, forced, autoKaigyo);
     Piece r = NextPiece(t, forced);
+    if (r.index == kCommentBreakIndex) breakBefore = true;
     if (!Trim(r.pieceText).empty()) {
       TypMidSql p = r.index > 0 ? SqlKeywords[static_cast<size_t>(r.index - 1)] : TypMidSql();
       p.Text = NormalizePiece(r.pieceText);
+      p.BreakBefore = p.BreakBefore || breakBefore;
+      breakBefore = false;
       pieces.push_back(p);
     }
     t = t.substr(r.piece.size());
@@ -271,9 +289,12 @@ inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
         break;
       }
     }
-    if (inList && !UpperAt(text, s, "SELECT ")) {
-      items.push_back(
-          {text, static_cast<int32_t>(i), static_cast<int32_t>(s + 1), s <= text.size()});
+    // A line of comments only is no item; a line's width leaves out its trailing comments.
+    if (inList && !UpperAt(text, s, "SELECT ") && !OnlyComments(text)) {
+      const bool hasAs = s <= text.size();
+      const std::string core(TrimTrailingComments(text));
+      if (!hasAs && core.size() < TrimRight(text).size()) s = core.size() + 2;
+      items.push_back({text, static_cast<int32_t>(i), static_cast<int32_t>(s + 1), hasAs});
     }
     if (fromReached) {
       int32_t m = 0;
@@ -297,22 +318,9 @@ inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
   }
 }
 
-// The whole formatter, step by step as written.
-inline std::string IndentSQL(const std::string& input) {
-  std::vector<std::string> lines = SplitLinesInto(input);
+// Steps 5 to 13 on one statement, as written.
+inline std::string LayOutStatement(std::string t) {
   const std::string blank = Ini.PlusLastSpace ? " " : "";
-  std::string t;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty() || lines[i].back() != ' ') {
-      lines[i] += blank;
-      if (i + 1 == lines.size()) lines[i] += " ";
-    }
-    t += lines[i];
-  }
-  if (Ini.LastKanma) {
-    std::string r = TrimRight(t);
-    if (!r.empty() && r.back() == ';') t = t.substr(0, r.size() - 1);
-  }
   if (Ini.ToUpper) t = reference::UpperReservedWords(t);
   t = MarkCreateTable(MarkTransform(MarkInsertInto(reference::SpaceBeforeKeywords(t))));
   std::vector<TypMidSql> pieces = reference::CutPieces(t, Ini.KyoseiKaigyo, Ini.AutoKaigyo);
@@ -323,11 +331,21 @@ inline std::string IndentSQL(const std::string& input) {
     for (const auto& m : markers) p.Text = ReplaceAll(p.Text, m[0], m[1], false);
     p.Text = TrimLeft(p.Text);
   }
+  // A piece of comments that ends in a line comment, behind a piece that breaks the line after
+  // itself and not starting a line of its own: the break moves behind the comment.
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    const std::string text = TrimRight(pieces[i].Text);
+    const bool lineComment = text.size() >= 2 && text.substr(text.size() - 2) == "\r'";
+    if (lineComment && OnlyComments(text) && !pieces[i].BreakBefore && pieces[i - 1].BreakAfter) {
+      pieces[i - 1].BreakAfter = false;
+      pieces[i].BreakAfter = true;
+    }
+  }
   reference::ComputeLevels(pieces);
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& p = pieces[i];
     if (i > 0 && !p.BreakBefore && !pieces[i - 1].BreakAfter) p.IndentLevel = 0;
-    const int64_t n = int64_t{p.IndentLevel} * Ini.IndentCnt;
+    const int64_t n = Ini.IndentCnt > 0 ? int64_t{p.IndentLevel} * Ini.IndentCnt : 0;
     p.Text = std::string(n > 0 ? static_cast<size_t>(n) : 0, ' ') + p.Text;
     if (p.Text.empty() || p.Text.back() != ' ') p.Text += blank;
   }
@@ -346,9 +364,24 @@ inline std::string IndentSQL(const std::string& input) {
   return out;
 }
 
+// The whole formatter, step by step as written. The joining, the statement split and the
+// comments' way back are the engine's own (linear already); the steps between are literal.
+inline std::string IndentSQL(const std::string& input) {
+  const JoinedSql joined = JoinSqlLines(input, Ini.PlusLastSpace ? " " : "");
+  const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
+  std::string out;
+  for (size_t i = 0; i < statements.size(); ++i) {
+    std::string t(statements[i]);
+    if (i + 1 == statements.size() && Ini.LastKanma) t = DropLastSemicolon(t);
+    if (i > 0) out += "\r\n";
+    out += LayOutStatement(t);
+  }
+  return RestoreComments(out, joined.comments);
+}
+
 // SQL-like text made of keywords in any case and spacing, names, literals with quotes that may
-// stay open, unbalanced parentheses, tabs and line breaks, double-byte characters whose trail
-// byte looks like ASCII ("@", "s", "\", "(", a quote), and marker strings.
+// stay open, unbalanced parentheses, comments, tabs and line breaks of every kind, double-byte
+// characters whose trail byte looks like ASCII ("@", "s", "\", "(", a quote), and marker strings.
 inline std::string RandomSql(std::mt19937& rng, int tokens) {
   static const char* const kTokens[] = {
       "select",
@@ -416,6 +449,8 @@ inline std::string RandomSql(std::mt19937& rng, int tokens) {
       "\r\n",
       "\r\n    ",
       "\n",
+      "\r",
+      "\n  ",
       "\x83\x40",
       "\x83s",
       "\x95\x5c",
@@ -434,6 +469,17 @@ inline std::string RandomSql(std::mt19937& rng, int tokens) {
       "LE2$",
       "$",
       "(SELECT     ",
+      "-- c",
+      "-- a, b FROM 'x",
+      "--",
+      "/* x */",
+      "/* (a; */",
+      "/*",
+      "*/",
+      "/* a\r\n  b */",
+      "\v",
+      "\f",
+      "\r",
       "( SELECT",
       "=",
   };

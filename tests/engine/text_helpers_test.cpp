@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <string>
 
 namespace qb {
 namespace {
@@ -25,6 +27,34 @@ TEST(MbPos, IgnoresMatchStartingOnTrailByte) {
   EXPECT_EQ(MbPos("\x40\x83", "\x83\x40\x83\x40"), 0u);
   // A lead byte at the very end has no trail.
   EXPECT_EQ(MbPos("\x83", "a\x83"), 2u);
+}
+
+// Character by character from the first byte, every start compared: the first and the last match.
+std::pair<size_t, size_t> LiteralFirstAndLast(std::string_view sub, std::string_view text) {
+  size_t first = 0, last = 0;
+  for (size_t at = 0; at < text.size();
+       at += IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1) {
+    if (!sub.empty() && text.substr(at).starts_with(sub)) {
+      if (first == 0) first = at + 1;
+      last = at + 1;
+    }
+  }
+  return {first, last};
+}
+
+TEST(MbPos, FirstAndLastMatchWhereACharacterStartsOnAnyMix) {
+  std::mt19937 rng(5);
+  const char* const pieces[] = {"@",        "a",    "\\",       "\x83\x40",
+                                "\x95\x5c", "\x83", "abcdefgh", "\x81\x81"};
+  for (int round = 0; round < 5000; ++round) {
+    std::string text, sub;
+    for (int n = static_cast<int>(rng() % 12); n > 0; --n)
+      text += pieces[rng() % std::size(pieces)];
+    for (int n = static_cast<int>(rng() % 2) + 1; n > 0; --n) sub += pieces[rng() % 6];
+    const auto [first, last] = LiteralFirstAndLast(sub, text);
+    ASSERT_EQ(MbPos(sub, text), first) << "sub [" << sub << "] text [" << text << "]";
+    ASSERT_EQ(MbLastPos(sub, text), last) << "sub [" << sub << "] text [" << text << "]";
+  }
 }
 
 TEST(ReplaceAll, CaseRulesAndNoRescan) {

@@ -9,7 +9,7 @@ namespace {
 
 using Lines = std::vector<SjisString>;
 
-TEST(SplitLines, CrEndsLinesLfIsDropped) {
+TEST(SplitLines, CrLfLoneLfAndLoneCrEachEndALine) {
   struct Case {
     const char* text;
     Lines want;
@@ -18,11 +18,17 @@ TEST(SplitLines, CrEndsLinesLfIsDropped) {
       {"a\r\n\r\n", {"a", ""}},
       {"a", {"a"}},
       {"\r\n", {""}},
+      {"\n", {""}},
+      {"\r", {""}},
       {"", {}},
       {"a\r\n\r\nb", {"a", "", "b"}},
-      {"a\nb", {"ab"}},
+      {"a\nb\n", {"a", "b"}},
       {"a\rb", {"a", "b"}},
-      {"\n", {}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},  // a lone CR, then CR LF
+      {"a\n\rb", {"a", "", "b"}},    // LF then CR is two line ends
+      {"x\r\ny\nz\rw", {"x", "y", "z", "w"}},
+      {"\x83\x40\n\x81\x5c\r", {"\x83\x40", "\x81\x5c"}},
   };
   for (const auto& c : cases) {
     TextLines = {"left", "over"};

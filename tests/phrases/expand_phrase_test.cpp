@@ -70,7 +70,7 @@ TEST_F(ExpandPhraseTest, ClipRepeatsThePhrasePerClipboardLine) {
   const Case cases[] = {
       {"T1\r\nT2\r\n", "SELECT * FROM %Clip;", "SELECT * FROM T1;\r\nSELECT * FROM T2;"},
       {"a\r\n\r\nb", "<%Clip|%Clip>", "<a|a>\r\n<|>\r\n<b|b>"},
-      {"x\ny\rz", "%Clip.", "xy.\r\nz."},  // LF dropped, split at CR
+      {"x\ny\rz\r\n", "%Clip.", "x.\r\ny.\r\nz."},  // any line end ends a line
       {"", "[%Clip]", ""},
       {std::nullopt, "[%Clip]", ""},
       {"%1In", "%Clip", "%1In"},  // clipboard text meets the later steps
@@ -208,6 +208,36 @@ TEST(QuoteDoubleByteRuns, QuotesEachRunOfDoubleByteCharacters) {
   for (const Case& c : cases) EXPECT_EQ(QuoteDoubleByteRuns(c.in), c.out) << c.in;
 }
 
+// A phrase that repeats a large text many times stops when its result would pass the limit (here
+// the larger of 64 times the input and a floor given per case); a floor of the result's own size
+// lets it through.
+TEST_F(ExpandPhraseTest, ResultPastTheLimitStops) {
+  std::string manyClips, manyPrompts, lines;
+  for (int i = 0; i < 1000; ++i) {
+    manyClips += "%Clip";
+    manyPrompts += "%1In";
+    lines += "abcdefgh\r\n";
+  }
+  struct Case {
+    const char* name;
+    std::string phrase;
+  };
+  const Case cases[] = {{"clipboard lines", manyClips}, {"prompt answer", manyPrompts}};
+  for (const Case& c : cases) {
+    auto expand = [&](size_t floor) {
+      ClipData = TypData();
+      clipboard_.WriteText(lines);
+      user_.answers = {std::string(10000, 'v')};
+      ExpandPorts ports{clipboard_, user_, user_, clock_, locale_};
+      return ExpandPhrase(c.phrase, ports, floor).text;
+    };
+    const SjisString whole = expand(static_cast<size_t>(-1));  // no limit
+    ASSERT_GT(whole.size(), 64 * (c.phrase.size() + 10000 + lines.size())) << c.name;
+    EXPECT_EQ(expand(whole.size()), whole) << c.name;
+    EXPECT_THROW(expand(whole.size() - 1), ResultTooLargeError) << c.name;
+  }
+}
+
 TEST(FormatDateTime, EverySpecifier) {
   JapaneseDateLocale jp;
   const LocalDateTime t{2024, 3, 5, 14, 7, 9, 45};
@@ -246,6 +276,20 @@ TEST(FormatDateTime, EverySpecifier) {
   }
   EXPECT_EQ(FormatDateTime("yyyy", {2024, 2, 30}, jp), std::nullopt);
   EXPECT_EQ(FormatDateTime("yyyy", {2024, 2, 29}, jp), std::optional<SjisString>("2024"));
+}
+
+// A megabyte of hours, each beside an am/pm specifier: every one must come out, and a formatter
+// that looked the whole format over again for each hour would take minutes here.
+TEST(FormatDateTime, LongFormatOfHours) {
+  JapaneseDateLocale jp;
+  std::string format, expected;
+  while (format.size() < (1u << 20)) {
+    format += "h am/pm ";
+    expected += "2 pm ";
+  }
+  EXPECT_EQ(FormatDateTime(format, {2024, 3, 5, 14, 7, 9, 45}, jp), std::optional(expected));
+  EXPECT_EQ(FormatDateTime(std::string(1u << 20, 'h') + " x", {2024, 3, 5, 14}, jp),
+            std::optional<SjisString>("14 x"));
 }
 
 TEST(FormatDateTime, ErasChangeOnTheirFirstDay) {

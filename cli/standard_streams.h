@@ -1,0 +1,27 @@
+// Standard input read to its end and output written out, with every failure told.
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qb {
+
+// A read or write of a standard stream failed; the message names the stream and the cause.
+class StreamError : public std::runtime_error {
+ public:
+  explicit StreamError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The whole of standard input. Throws StreamError when a read fails (standard input a folder,
+// say), std::bad_alloc when the input does not fit in memory.
+std::string ReadStandardInput();
+
+// Writes the bytes and flushes the stream; throws StreamError when either fails (a full disk).
+void WriteStream(std::FILE* stream, std::string_view bytes, std::string_view name);
+
+// Closes standard output, whose last buffered bytes may only fail to reach the disk now.
+void CloseStandardOutput();
+
+}  // namespace qb

@@ -1,0 +1,155 @@
+// Results too large for memory end early with a message and leave the clipboard as it was.
+#include "engine/result_budget.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/clip_data.h"
+#include "engine/memory_clipboard.h"
+#include "engine/operation_routines.h"
+#include "engine/run_operation.h"
+#include "engine/sql_keywords.h"
+#include "settings/typ_ini.h"
+
+namespace qb {
+namespace {
+
+constexpr size_t kMB = size_t{1} << 20;
+
+std::string Repeat(std::string_view part, size_t times) {
+  std::string s;
+  s.reserve(part.size() * times);
+  for (size_t i = 0; i < times; ++i) s += part;
+  return s;
+}
+
+std::string NestedParens(size_t depth) {
+  return "SELECT " + std::string(depth, '(') + std::string(depth, ')');
+}
+
+TEST(ResultLimitFor, LargerOfTheFloorAndSixtyFourTimesTheInput) {
+  EXPECT_EQ(ResultLimitFor(0), 256 * kMB);
+  EXPECT_EQ(ResultLimitFor(4 * kMB), 256 * kMB);
+  EXPECT_EQ(ResultLimitFor(4 * kMB + 1), 256 * kMB + 64);
+  EXPECT_EQ(ResultLimitFor(10, 1000), 1000u);
+  EXPECT_EQ(ResultLimitFor(static_cast<size_t>(-1) / 2), static_cast<size_t>(-1));
+}
+
+class ResultBudgetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Ini = TypIni();
+    ClipData = TypData();
+    BuildSqlKeywords();
+  }
+  void TearDown() override { Ini = TypIni(); }
+};
+
+struct GrowingCase {
+  const char* name;
+  OperationCode code;
+  std::string input;
+  std::function<void()> settings;
+};
+
+// Every operation that can give more than it reads, with an input that shows how.
+std::vector<GrowingCase> GrowingCases() {
+  const std::string lines = Repeat("a ' x\r\n", 50);
+  return {
+      {"indent: nesting", OperationCode::IndentSQL, NestedParens(40), [] {}},
+      {"indent: AS and a blank at line ends", OperationCode::IndentSQL,
+       "select a as x, bbbbbbbbbbbb as y, (c) from t where (a = 1);",
+       [] { Ini.PlusLastSpace = true; }},
+      {"indent: forced breaks", OperationCode::IndentSQL, "select a from t where x in (1, 2)",
+       [] { Ini.KyoseiKaigyo = true; }},
+      {"indent-plus-sql", OperationCode::IndentPlusSQL, NestedParens(20), [] {}},
+      {"plus-sql", OperationCode::PlusSQL, "a\r\nb;  ", [] { Ini.Hensu = std::string(100, 'h'); }},
+      {"plus-comment", OperationCode::PlusComment, lines,
+       [] {
+         Ini.Comment = "-- ";
+         Ini.CommentAfter = true;
+       }},
+      {"pos-align: one long line", OperationCode::PosAlign,
+       std::string(300, 'w') + " ' x // y\r\n" + lines + "  \r\nz // q", [] { Ini.Pos2 = "//"; }},
+      {"pos-align: no tab width", OperationCode::PosAlign, lines + "\r\n  ",
+       [] { Ini.BeforePlusCnt = 0; }},
+      {"case-maker", OperationCode::CaseMaker,
+       "Const " + std::string(200, 'N') + " = 1 ' n\r\n" + Repeat("Const A = 2\r\n", 30), [] {}},
+      {"replace", OperationCode::Replace, Repeat("ab", 100),
+       [] {
+         Ini.Search = "A";
+         Ini.Replace = std::string(50, 'r');
+       }},
+  };
+}
+
+// The count is exact: a limit of the result's own size lets it through, one byte less stops it.
+TEST_F(ResultBudgetTest, LimitOfTheResultSizeIsTheLastThatPasses) {
+  for (const GrowingCase& c : GrowingCases()) {
+    Ini = TypIni();
+    c.settings();
+    const SjisString whole = RunRoutine(c.code, c.input);
+    ASSERT_FALSE(whole.empty()) << c.name;
+    EXPECT_EQ(RunRoutine(c.code, c.input, whole.size()), whole) << c.name;
+    EXPECT_THROW(RunRoutine(c.code, c.input, whole.size() - 1), ResultTooLargeError) << c.name;
+  }
+}
+
+// Inputs whose results would take gigabytes stop at a limit of one megabyte, before the memory is
+// taken: the test would run out of memory (or for minutes) otherwise.
+TEST_F(ResultBudgetTest, HostileInputsStopAtTheLimit) {
+  const GrowingCase cases[] = {
+      {"20,000 nested parentheses", OperationCode::IndentSQL, NestedParens(20000), [] {}},
+      {"nesting, then code", OperationCode::IndentPlusSQL, NestedParens(20000), [] {}},
+      {"AS after a wide field", OperationCode::IndentSQL,
+       "select " + std::string(990, 'w') + " as w, " + Repeat("a as b, ", 100000) + "x from t",
+       [] { Ini.MaxKetasuAS = 999; }},
+      {"one long line among many", OperationCode::PosAlign,
+       std::string(100000, 'w') + " ' x\r\n" + Repeat("a ' x\r\n", 20000), [] {}},
+      {"one long name among many", OperationCode::CaseMaker,
+       "Const " + std::string(100000, 'N') + "\r\n" + Repeat("Const A\r\n", 20000), [] {}},
+      {"a long replacement", OperationCode::Replace, std::string(100000, 'a'),
+       [] {
+         Ini.Search = "a";
+         Ini.Replace = std::string(100000, 'r');
+       }},
+      {"a long comment mark", OperationCode::PlusComment, Repeat("\r\n", 100000),
+       [] { Ini.Comment = std::string(100000, '-'); }},
+      {"a long variable name", OperationCode::PlusSQL, Repeat("\r\n", 100000),
+       [] { Ini.Hensu = std::string(100000, 'v'); }},
+  };
+  for (const GrowingCase& c : cases) {
+    Ini = TypIni();
+    c.settings();
+    EXPECT_THROW(RunRoutine(c.code, c.input, ResultLimitFor(c.input.size(), kMB)),
+                 ResultTooLargeError)
+        << c.name;
+  }
+}
+
+TEST_F(ResultBudgetTest, OperationTooLargeLeavesTheClipboardAsItWas) {
+  const std::string input = NestedParens(20000);
+  MemoryClipboard clipboard(input);
+  NullBusyCursor cursor;
+  OperationPorts ports{clipboard, cursor, {}};
+  try {
+    RunOperation(OperationCode::IndentSQL, ports, kMB);
+    FAIL() << "no error";
+  } catch (const QuillboxError& e) {
+    EXPECT_STREQ(e.what(), "結果が大きすぎます。");
+  }
+  EXPECT_EQ(clipboard.Content(), SjisString(input));
+  EXPECT_EQ(clipboard.Writes(), 0);
+  EXPECT_EQ(ClipData.ClipText, input);
+  EXPECT_EQ(cursor.Depth(), 0);
+  // The same operation within the limit goes through.
+  MemoryClipboard small(NestedParens(3));
+  OperationPorts smallPorts{small, cursor, {}};
+  RunOperation(OperationCode::IndentSQL, smallPorts, kMB);
+  EXPECT_EQ(small.Writes(), 1);
+}
+
+}  // namespace
+}  // namespace qb
