@@ -101,6 +101,18 @@ sw_ini_copy() { cp "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_same() { cmp -s "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_utf8() { iconv -f CP932 -t UTF-8 "$(qb_ini)" | tr -d '\r'; }
 sw_ini_section() { sw_ini_utf8 | sed -n "/^\[$1\]/,/^\$/p" | sed '1d;/^$/d'; }
+# sw_expect_fixed EXPECTED PASS FAIL: section Fixed of the file is EXPECTED (lines), once written.
+sw_expect_fixed() {
+  local actual
+  qb_wait 10 "the phrase list in the file" sw_ini_section_is Fixed "$1"
+  actual=$(sw_ini_section Fixed)
+  if [ "$actual" = "$1" ]; then
+    qb_pass "$2"
+  else
+    qb_fail "$3"
+    diff <(printf '%s\n' "$1") <(printf '%s\n' "$actual") | head -20
+  fi
+}
 sw_ini_section_is() { [ "$(sw_ini_section "$1")" = "$2" ]; }
 
 # The operation popup, then an item by its access key.
@@ -238,7 +250,7 @@ scenario_settings_hotkeys() {
   sw_start || { qb_fail "hot keys: the program did not start"; return; }
   sw_open || { qb_fail "hot keys: the window did not open"; return; }
   sw_tab 2
-  sw_tabs 9  # past the list (row 0 selected) to the hot-key box
+  sw_tabs 10  # past the start-up box and the list (row 0 selected) to the hot-key box
   sw_key ctrl+alt+k
   sw_key Tab space  # 適用
   sw_ok
@@ -285,7 +297,7 @@ scenario_settings_hotkeys() {
 
   sw_open
   sw_tab 2
-  sw_tabs 8
+  sw_tabs 9  # the list
   sw_key Down Delete
   sw_ok
   qb_wait 10 "the cleared key in the file" qb_ini_has 'TeikeiMenu=' &&
