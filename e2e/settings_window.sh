@@ -514,21 +514,21 @@ scenario_settings_targets() {
   xdotool mousemove 250 $((SW_TREE_ROW0_Y + SW_TREE_ROW_H)) click 3
   sleep 0.5
   qb_window_shot targets-right-click 'Quillbox Setting'
-  xdotool key Escape
-  xdotool key Delete
+  sw_key Escape
+  sw_key Delete
   qb_never 1 qb_dialog_open Quillbox || qb_fail "targets: deleting a separator asked a question"
   # A, Café: the item dialog shows the title and the phrase whole, and OK keeps them.
-  xdotool key End Return
+  sw_key End Return
   if qb_wait 10 "the item dialog" qb_dialog_open '定型文登録' && qb_expect_dialog_keyboard '定型文登録'; then
     qb_window_shot targets-item-dialog '定型文登録'
     qb_window_shot targets-tree-unfocused 'Quillbox Setting'
-    xdotool key Tab Tab space
+    qb_key '定型文登録' Tab Tab space
     qb_wait 10 "the item dialog to close" qb_dialog_closed '定型文登録'
   fi
   sw_tab 2
-  sw_tabs 9
-  xdotool key ctrl+alt+k
-  xdotool key Tab space
+  sw_tabs 10  # past the start-up box and the list to the hot-key box
+  sw_key ctrl+alt+k
+  sw_key Tab space
   qb_window_shot targets-hot-key-applied 'Quillbox Setting'
   # Row 0 still shows as selected while the box has the focus (a blank spot of the full row).
   local shade
@@ -536,7 +536,7 @@ scenario_settings_targets() {
     -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null)
   [ "${shade:-255}" -lt 230 ] && qb_pass "the selected hot-key row shows without the focus" ||
     qb_fail "targets: the selected hot-key row is not visible without the focus ($shade)"
-  xdotool key space  # Apply once more: the box still holds the key
+  sw_key space  # Apply once more: the box still holds the key
   sw_ok
   local expected
   expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=2'
@@ -548,7 +548,7 @@ scenario_settings_targets() {
   QB_OP_KEY=ctrl+alt+k
   qb_clip_set before
   if qb_retry 10 "the phrase popup" "xdotool key ctrl+alt+p" qb_popup_visible; then
-    xdotool key Down Down Return
+    qb_popup_walk Down Down Return &&
     qb_wait 5 "the phrase with its characters" qb_clip_is 'résumé 🍣' &&
       qb_pass "the popup pastes the characters Shift-JIS lacks" ||
       qb_fail "targets: the phrase came out as '$(qb_clip_get)'"
@@ -561,17 +561,17 @@ scenario_settings_targets() {
     sw_inside_screen 'Quillbox Setting' && qb_pass "the settings window fits the screen at 192 DPI" ||
       qb_fail "targets: the settings window leaves the screen at 192 DPI"
     qb_window_shot targets-settings-192 'Quillbox Setting'
-    xdotool key ctrl+Tab Tab Home Return
+    sw_key ctrl+Tab Tab Home Return
     if qb_wait 10 "the item dialog" qb_dialog_open '定型文登録'; then
       sw_inside_screen '定型文登録' && qb_pass "the item dialog fits the screen at 192 DPI" ||
         qb_fail "targets: the item dialog leaves the screen at 192 DPI"
       qb_window_shot targets-item-dialog-192 '定型文登録'
-      xdotool key Escape
+      qb_key '定型文登録' Escape
       qb_wait 10 "the item dialog to close" qb_dialog_closed '定型文登録'
     else
       qb_fail "targets: no item dialog at 192 DPI"
     fi
-    xdotool key Escape
+    sw_key Escape
     qb_wait 10 "the settings window to close" sw_window_closed
   else
     qb_fail "targets: the window did not open at 192 DPI"
