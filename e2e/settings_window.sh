@@ -387,15 +387,7 @@ scenario_settings_phrases() {
   expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=7'
     sw_fixed_lines 'C|c|0|0' 'N1|x$RETURN$y|0|0' 'N2|z|0|1' 'N3|w|1|0' 'A2|L1$RETURN$L2|0|0' \
       'B|b|0|1' 'B1|b1|1|0')
-  # The file is written as the window closes; it is read once it holds the tree (or at the timeout).
-  qb_wait 10 "the edited tree in the file" sw_ini_section_is Fixed "$expected"
-  actual=$(sw_ini_section Fixed)
-  if [ "$actual" = "$expected" ]; then
-    qb_pass "the edited tree is saved"
-  else
-    qb_fail "phrases: the saved tree differs"
-    diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual") | head -20
-  fi
+  sw_expect_fixed "$expected" "the edited tree is saved" "phrases: the saved tree differs"
   qb_clip_set before
   if qb_open_popup phrase; then
     qb_popup_walk Down Down Down Right Return && # C, N1, N2 > N3
