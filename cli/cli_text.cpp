@@ -2,6 +2,7 @@
 
 #include "cli/cp932_converter_factory.h"
 #include "engine/unicode_text.h"
+#include "settings/unicode_escape.h"
 
 namespace qb {
 
@@ -33,6 +34,11 @@ SjisString CliText::In(std::string_view bytes, std::string_view what) {
 std::string CliText::Out(SjisString text) {
   if (encoding_ == CliEncoding::Cp932 || IsAscii(text)) return text;
   return U32ToUtf8(codec_->Decode(text));
+}
+
+SjisString CliText::FromSettings(std::string_view stored) {
+  if (encoding_ == CliEncoding::Cp932) return SjisString(stored);
+  return codec_->Encode(UnescapeUnicode(stored, *converter_));
 }
 
 }  // namespace qb

@@ -17,6 +17,9 @@ class CliText {
   // Throws UsageError for bytes that are not valid in the encoding.
   SjisString In(std::string_view bytes, std::string_view what);
   std::string Out(SjisString text);
+  // A settings text, whose marks stand for characters that cp932 lacks, in the form In gives.
+  // With cp932 output such characters cannot be written: the marks stay.
+  SjisString FromSettings(std::string_view stored);
 
  private:
   CliEncoding encoding_;

@@ -23,7 +23,7 @@ qb_begin_run() {
     [ -x "$exe" ] || { echo "e2e: $exe is missing; build first (scripts/build.sh all)" >&2; exit 1; }
   done
   qb_start_x || exit 1
-  qb_make_prefix
+  qb_make_prefix || exit 1
   qb_install quillbox.exe
 }
 
@@ -73,28 +73,41 @@ qb_start_x() {
 
 qb_reg() { wine reg add "$@" /f >/dev/null 2>&1; }
 
+# The template's registry holds what qb_make_prefix put there. Under a heavy load a value written
+# while wineboot was still settling has been seen to vanish, leaving no virtual desktop.
+qb_prefix_complete() {
+  grep -q '^"Desktop"="Default"' "$1/user.reg" 2>/dev/null &&
+    grep -q "^\"Default\"=\"${QB_DESKTOP_W}x${QB_DESKTOP_H}\"" "$1/user.reg" 2>/dev/null &&
+    grep -q 'IPAGothic' "$1/user.reg" 2>/dev/null
+}
+
 # A prefix with a Japanese locale, fonts and one virtual desktop, made once and copied per run.
 qb_make_prefix() {
-  local template=$QB_E2E/prefix-template
+  local template=$QB_E2E/prefix-template attempt
   if [ ! -f "$template/.qb-e2e-ready" ]; then
-    qb_log "making the Wine prefix template (once)"
-    rm -rf "$template"
-    mkdir -p "$template"
-    (
-      export WINEPREFIX=$template
-      wine wineboot -i >/dev/null 2>&1
-      qb_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
-      qb_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d ${QB_DESKTOP_W}x${QB_DESKTOP_H}
-      local fonts='HKCU\Software\Wine\Fonts\Replacements'
-      qb_reg "$fonts" /v 'ＭＳ ゴシック' /d IPAGothic
-      qb_reg "$fonts" /v 'ＭＳ Ｐゴシック' /d IPAPGothic
-      qb_reg "$fonts" /v 'MS UI Gothic' /d IPAPGothic
-      qb_reg "$fonts" /v 'ＭＳ 明朝' /d IPAMincho
-      qb_reg "$fonts" /v 'Times New Roman' /d 'Liberation Serif'
-      qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
-      cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/" 2>/dev/null || true
-      wineserver -w
-    )
+    for attempt in 1 2 3; do
+      qb_log "making the Wine prefix template (attempt $attempt)"
+      rm -rf "$template"
+      mkdir -p "$template"
+      (
+        export WINEPREFIX=$template
+        wine wineboot -i >/dev/null 2>&1
+        qb_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
+        qb_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d ${QB_DESKTOP_W}x${QB_DESKTOP_H}
+        local fonts='HKCU\Software\Wine\Fonts\Replacements'
+        qb_reg "$fonts" /v 'ＭＳ ゴシック' /d IPAGothic
+        qb_reg "$fonts" /v 'ＭＳ Ｐゴシック' /d IPAPGothic
+        qb_reg "$fonts" /v 'MS UI Gothic' /d IPAPGothic
+        qb_reg "$fonts" /v 'ＭＳ 明朝' /d IPAMincho
+        qb_reg "$fonts" /v 'Times New Roman' /d 'Liberation Serif'
+        qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
+        cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/" 2>/dev/null || true
+        wineserver -w
+      )
+      qb_prefix_complete "$template" && break
+      qb_log "the template's registry lacks its settings"
+    done
+    qb_prefix_complete "$template" || { qb_fail "no complete Wine prefix after 3 attempts"; return 1; }
     touch "$template/.qb-e2e-ready"
   fi
   export WINEPREFIX=$QB_E2E/prefix
@@ -152,7 +165,8 @@ qb_tray_click() {
 }
 
 qb_ini() { printf '%s' "$QB_APP_DIR/${1:-quillbox}.ini"; }
-qb_ini_has() { iconv -f CP932 -t UTF-8 "$(qb_ini)" 2>/dev/null | tr -d '\r' | grep -qxF -- "$1"; }
+# (grep reads to the end: with pipefail, a "grep -q" that stops early fails the writer's pipe.)
+qb_ini_has() { iconv -f CP932 -t UTF-8 "$(qb_ini)" 2>/dev/null | tr -d '\r' | grep -xF -- "$1" >/dev/null; }
 
 # Writes a settings file (given as UTF-8 lines) in the program's own Shift-JIS with CR LF.
 qb_write_ini() {
@@ -222,7 +236,7 @@ qb_popup_count() {
   local w n=0
   for w in $(xdotool search --onlyvisible --class quillbox.exe 2>/dev/null); do
     [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
-    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1x1' || n=$((n + 1))
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep 'Geometry: 1x1' >/dev/null || n=$((n + 1))
   done
   echo "$n"
 }
@@ -261,20 +275,30 @@ qb_titled() {
 qb_focus() { xdotool getwindowfocus 2>/dev/null; }
 
 # qb_windows_of WHERE: the X windows of WHERE: "popup" (the program's own windows, of which a
-# menu's owner is one), "id:WINDOW" (that X window) or a window's exact title.
+# menu's owner is one; by class, as not every one of them carries the process id), "id:WINDOW" (that X window) or a window's exact title.
 qb_windows_of() {
   case $1 in
-    popup) xdotool search --pid "$QB_PROGRAM_PID" 2>/dev/null ;;
+    popup) xdotool search --class '^quillbox\.exe$' 2>/dev/null ;;
     id:*) echo "${1#id:}" ;;
     *) qb_titled "$1" ;;
   esac
 }
 
-# qb_keyboard_on WHERE: WHERE has the keyboard (for "popup": one is up, and its owner has it).
+# qb_keyboard_on WHERE: WHERE has the keyboard. For "popup": one is up, and its owner has the X
+# focus, or Wine's desktop window has it: Wine then hands keys to its own foreground window, which
+# is the owner unless another window took it (measured: 6 of 6 popups took a key sent that way).
+# Not the task bar: keys there go to the task bar.
 qb_keyboard_on() {
-  local focus
+  local focus windows
   focus=$(qb_focus) || return 1
-  { [ "$1" != popup ] || qb_popup_visible; } && qb_windows_of "$1" | grep -qx "$focus"
+  if [ "$1" = popup ]; then
+    qb_popup_visible || return 1
+    windows="$(qb_windows_of popup)
+$(qb_titled 'Default - Wine desktop')"
+  else
+    windows=$(qb_windows_of "$1")
+  fi
+  grep -qx -- "$focus" <<<"$windows"
 }
 
 # qb_await_keyboard WHERE [SECONDS]: waits until WHERE has the keyboard (10 s at most). A popup
@@ -498,3 +522,46 @@ qb_clear_notepad() {
   qb_focus_notepad
   qb_key "$QB_NOTEPAD" ctrl+a Delete
 }
+
+# A dialog the program opened has the keyboard by itself before anything is typed into it: a
+# failure of the program otherwise. The run then goes on as a user would (qb_await_keyboard).
+qb_expect_dialog_keyboard() {
+  qb_wait 3 "\"$1\" to have the keyboard" qb_keyboard_on "$1" && return 0
+  qb_focus_report
+  qb_fail "\"$1\" came up without the keyboard"
+  qb_await_keyboard "$1"
+}
+# --- Balloons, window geometry, the registry ----------------------------------------------------
+
+# What the balloons on the screen say, by a small Windows program reading the tooltips.
+qb_balloons() {
+  cp -n "$QB_BUILD/windows/tests/qb_balloon_reader.exe" "$QB_APP_DIR/" 2>/dev/null
+  rm -f "$QB_APP_DIR/balloons.txt"
+  wine 'C:\Quillbox\qb_balloon_reader.exe' 'C:\Quillbox\balloons.txt' >/dev/null 2>&1
+  cat "$QB_APP_DIR/balloons.txt" 2>/dev/null
+}
+qb_balloon_says() { qb_balloons | grep -qF -- "$1"; }
+
+# "X Y WIDTH HEIGHT" of an X window, from xwininfo (xdotool doubles Wine's positions).
+qb_geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+qb_visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+
+# The program's popup menu that is up (its first), as an X window id.
+qb_popup_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --class quillbox.exe 2>/dev/null); do
+    [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1x1' || { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# The current user's Run key, as the program's prefix sees it.
+qb_run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+qb_run_entry() { wine reg query "$qb_run_key" /v "${1:-quillbox}" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r'; }
+# Notepad's text is exactly the file's bytes (read through the clipboard).
+qb_notepad_is() { qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$1"; }

@@ -4,6 +4,7 @@
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/scenarios.sh"
+. "$(dirname "$0")/profiles.sh"
 
 # shellcheck disable=SC2086
-qb_main scenarios ${QB_E2E_SCENARIOS:-first_run operations replace phrases hostile instances about}
+qb_main scenarios ${QB_E2E_SCENARIOS:-first_run operations replace phrases profiles hostile instances about}

@@ -2,8 +2,8 @@
 # tree list's tooltip, and screenshots at 96 and 144 DPI. Sourced after lib.sh by the runner, or
 # run directly (bash e2e/settings_window.sh [SCENARIO...]).
 #
-# The window opens at the top-left corner of the desktop; the mouse positions below are its
-# controls at 96 DPI. Everything else goes by keyboard, as a user without a mouse would.
+# The window opens at the top-left corner of the desktop (its place in the settings file); the
+# mouse positions below are its controls at 96 DPI. Everything else goes by keyboard, as a user without a mouse would.
 
 SW_DPI=96
 SW_TAB_X=(35 88 144)
@@ -45,7 +45,7 @@ sw_ini() {
     '[Replace]' 'Search=' 'Replace=' 'Kubetsu=0' '' \
     '[HotKey]' "RightClick=$right" "TeikeiMenu=$teikei" '' \
     '[Other]' "Comment='" 'Change==' "Pos='" 'Pos2=' 'CommentBefore=1' 'CommentAfter=0' \
-    'BeforePlusCnt=4'
+    'BeforePlusCnt=4' 'FormLeft=0' 'FormTop=0'
 }
 
 # A hot-key text as xdotool names it: "Ctrl+Alt+O" -> "ctrl+alt+o".
@@ -101,6 +101,18 @@ sw_ini_copy() { cp "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_same() { cmp -s "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_utf8() { iconv -f CP932 -t UTF-8 "$(qb_ini)" | tr -d '\r'; }
 sw_ini_section() { sw_ini_utf8 | sed -n "/^\[$1\]/,/^\$/p" | sed '1d;/^$/d'; }
+# sw_expect_fixed EXPECTED PASS FAIL: section Fixed of the file is EXPECTED (lines), once written.
+sw_expect_fixed() {
+  local actual
+  qb_wait 10 "the phrase list in the file" sw_ini_section_is Fixed "$1"
+  actual=$(sw_ini_section Fixed)
+  if [ "$actual" = "$1" ]; then
+    qb_pass "$2"
+  else
+    qb_fail "$3"
+    diff <(printf '%s\n' "$1") <(printf '%s\n' "$actual") | head -20
+  fi
+}
 sw_ini_section_is() { [ "$(sw_ini_section "$1")" = "$2" ]; }
 
 # The operation popup, then an item by its access key.
@@ -238,7 +250,7 @@ scenario_settings_hotkeys() {
   sw_start || { qb_fail "hot keys: the program did not start"; return; }
   sw_open || { qb_fail "hot keys: the window did not open"; return; }
   sw_tab 2
-  sw_tabs 9  # past the list (row 0 selected) to the hot-key box
+  sw_tabs 10  # past the start-up box and the list (row 0 selected) to the hot-key box
   sw_key ctrl+alt+k
   sw_key Tab space  # 適用
   sw_ok
@@ -285,7 +297,7 @@ scenario_settings_hotkeys() {
 
   sw_open
   sw_tab 2
-  sw_tabs 8
+  sw_tabs 9  # the list
   sw_key Down Delete
   sw_ok
   qb_wait 10 "the cleared key in the file" qb_ini_has 'TeikeiMenu=' &&
@@ -371,19 +383,11 @@ scenario_settings_phrases() {
   sw_answer_box separator-refused Return || qb_fail "phrases: the separator was not refused"
   qb_window_shot phrases-edited "$SW_WINDOW"
   sw_ok
-  local expected actual
-  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'Count=7'
+  local expected
+  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=7'
     sw_fixed_lines 'C|c|0|0' 'N1|x$RETURN$y|0|0' 'N2|z|0|1' 'N3|w|1|0' 'A2|L1$RETURN$L2|0|0' \
       'B|b|0|1' 'B1|b1|1|0')
-  # The file is written as the window closes; it is read once it holds the tree (or at the timeout).
-  qb_wait 10 "the edited tree in the file" sw_ini_section_is Fixed "$expected"
-  actual=$(sw_ini_section Fixed)
-  if [ "$actual" = "$expected" ]; then
-    qb_pass "the edited tree is saved"
-  else
-    qb_fail "phrases: the saved tree differs"
-    diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual") | head -20
-  fi
+  sw_expect_fixed "$expected" "the edited tree is saved" "phrases: the saved tree differs"
   qb_clip_set before
   if qb_open_popup phrase; then
     qb_popup_walk Down Down Down Right Return && # C, N1, N2 > N3
@@ -474,7 +478,101 @@ scenario_settings_screens() {
   qb_set_dpi 96
 }
 
-SW_SCENARIOS="settings_tabs settings_ok_cancel settings_hotkeys settings_phrases settings_tooltip settings_screens"
+# 7. The right target and nothing lost: a right click right of a separator's "-" selects it (Del
+#    then deletes the separator, not the item selected before); a title and a phrase with
+#    characters that Shift-JIS lacks survive the item dialog, the file and the popup; Apply pressed
+#    twice keeps the key (the box shows the applied key, not none); at 192 DPI the settings window
+#    and the item dialog stay inside the 1280x800 screen.
+sw_inside_screen() {
+  local id x y w h
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+  [ -n "$id" ] || return 1
+  x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ { print $4 }')
+  w=$(xwininfo -id "$id" | awk '/Width:/ { print $2 }')
+  h=$(xwininfo -id "$id" | awk '/Height:/ { print $2 }')
+  qb_log "\"$1\" at ${x},${y} size ${w}x${h}"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$QB_DESKTOP_W" ] &&
+    [ $((y + h)) -le "$QB_DESKTOP_H" ]
+}
+scenario_settings_targets() {
+  qb_log "scenario: right targets, kept characters, windows on the screen"
+  local cafe='Caf$U+00E9$ $U+2615$' sushi='r$U+00E9$sum$U+00E9$ $U+1F363$'
+  sw_ini 'Ctrl+Alt+O' 'Ctrl+Alt+P' 'A|a|0|0' '-||0|0' "$cafe|$sushi|0|0"
+  sw_start || { qb_fail "targets: the program did not start"; return; }
+  sw_open || { qb_fail "targets: the window did not open"; return; }
+  sw_tab 1
+  sw_tree_click 0
+  xdotool mousemove 250 $((SW_TREE_ROW0_Y + SW_TREE_ROW_H)) click 3
+  sleep 0.5
+  qb_window_shot targets-right-click 'Quillbox Setting'
+  sw_key Escape
+  sw_key Delete
+  qb_never 1 qb_dialog_open Quillbox || qb_fail "targets: deleting a separator asked a question"
+  # A, Café: the item dialog shows the title and the phrase whole, and OK keeps them.
+  sw_key End Return
+  if qb_wait 10 "the item dialog" qb_dialog_open '定型文登録' && qb_expect_dialog_keyboard '定型文登録'; then
+    qb_window_shot targets-item-dialog '定型文登録'
+    qb_window_shot targets-tree-unfocused 'Quillbox Setting'
+    qb_key '定型文登録' Tab Tab space
+    qb_wait 10 "the item dialog to close" qb_dialog_closed '定型文登録'
+  fi
+  sw_tab 2
+  sw_tabs 10  # past the start-up box and the list to the hot-key box
+  sw_key ctrl+alt+k
+  sw_key Tab space
+  qb_window_shot targets-hot-key-applied 'Quillbox Setting'
+  # Row 0 still shows as selected while the box has the focus (a blank spot of the full row).
+  local shade
+  shade=$(convert "$QB_ARTIFACTS/targets-hot-key-applied.png" -crop 1x1+180+351 +repage \
+    -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null)
+  [ "${shade:-255}" -lt 230 ] && qb_pass "the selected hot-key row shows without the focus" ||
+    qb_fail "targets: the selected hot-key row is not visible without the focus ($shade)"
+  sw_key space  # Apply once more: the box still holds the key
+  sw_ok
+  local expected
+  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=2'
+    sw_fixed_lines 'A|a|0|0' "$cafe|$sushi|0|0")
+  sw_expect_fixed "$expected" "the separator went and the marked characters stayed" \
+    "targets: the saved tree differs"
+  qb_wait 5 "the key in the file" qb_ini_has 'RightClick=Ctrl+Alt+K' &&
+    qb_pass "Apply twice keeps the key" || qb_fail "targets: Apply twice lost the key"
+  QB_OP_KEY=ctrl+alt+k
+  qb_clip_set before
+  if qb_retry 10 "the phrase popup" "xdotool key ctrl+alt+p" qb_popup_visible; then
+    qb_popup_walk Down Down Return &&
+    qb_wait 5 "the phrase with its characters" qb_clip_is 'résumé 🍣' &&
+      qb_pass "the popup pastes the characters Shift-JIS lacks" ||
+      qb_fail "targets: the phrase came out as '$(qb_clip_get)'"
+  else
+    qb_fail "targets: the phrase popup did not open"
+  fi
+
+  sw_start 192 || { qb_fail "targets: the program did not start at 192 DPI"; return; }
+  if sw_open; then
+    sw_inside_screen 'Quillbox Setting' && qb_pass "the settings window fits the screen at 192 DPI" ||
+      qb_fail "targets: the settings window leaves the screen at 192 DPI"
+    qb_window_shot targets-settings-192 'Quillbox Setting'
+    sw_key ctrl+Tab Tab Home Return
+    if qb_wait 10 "the item dialog" qb_dialog_open '定型文登録'; then
+      sw_inside_screen '定型文登録' && qb_pass "the item dialog fits the screen at 192 DPI" ||
+        qb_fail "targets: the item dialog leaves the screen at 192 DPI"
+      qb_window_shot targets-item-dialog-192 '定型文登録'
+      qb_key '定型文登録' Escape
+      qb_wait 10 "the item dialog to close" qb_dialog_closed '定型文登録'
+    else
+      qb_fail "targets: no item dialog at 192 DPI"
+    fi
+    sw_key Escape
+    qb_wait 10 "the settings window to close" sw_window_closed
+  else
+    qb_fail "targets: the window did not open at 192 DPI"
+  fi
+  qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
+  qb_stop
+}
+
+SW_SCENARIOS="settings_tabs settings_ok_cancel settings_hotkeys settings_phrases settings_tooltip settings_screens settings_targets"
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail

@@ -1,5 +1,6 @@
 #include "engine/minus_sql.h"
 
+#include "engine/code_literal_lines.h"
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
@@ -10,6 +11,10 @@ SjisString MinusSQL(std::string_view text) {
   const SjisString k = Trim(Ini.Kugiri);
   SplitLines(text);
   if (k.empty()) return SjisString();
+  if (Ini.Escape != EscapeStyle::None) {
+    TextLines = LiteralTextOfLines(TextLines, k, Trim(Ini.Hensu), Ini.Escape);
+    return LinesToText();
+  }
   for (auto& line : TextLines) {
     size_t first = MbPos(k, line);
     if (first == 0) continue;

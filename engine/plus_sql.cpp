@@ -1,6 +1,7 @@
 #include "engine/plus_sql.h"
 
 #include "engine/sql_code_comments.h"
+#include "engine/string_literal.h"
 #include "engine/text_lines.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
@@ -34,6 +35,9 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
   const SjisString head = SjisString(indent, ' ') + h + " " + d + " " + h + " " + r + " " + k;
   const SjisString tail = k + l + "\r\n";
   size_t total = Ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
+  if (Ini.Escape != EscapeStyle::None) {
+    for (auto& line : TextLines) line = EscapeLiteral(line, k, Ini.Escape);
+  }
   for (const auto& line : TextLines) total += head.size() + line.size() + tail.size();
   budget.Grow(total);
   SjisString out;

@@ -34,6 +34,7 @@ void HotKeyList::LsvHotKeysSelectItem(std::optional<size_t> row) {
 void HotKeyList::CmdApplyClick(ShortCut entered) {
   if (!selected_) return;
   rows_[*selected_].keyText = entered ? ShortCutToText(entered, names_) : SjisString();
+  hotKey_ = entered;  // the entry control goes on showing what the row now holds
 }
 
 bool HotKeyList::DeleteKey() {

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/quillbox_error.h"
 #include "engine/text_helpers.h"
 #include "phrases/phrase_tree.h"
+#include "settings/ini_entry.h"
 #include "settings/ini_fields.h"
 #include "settings/ini_lines.h"
 #include "settings/multi_line_value.h"
+#include "settings/profiles_section.h"
 
 namespace qb {
 
@@ -18,8 +21,11 @@ namespace {
 // The program's own sections, in the order they are written.
 constexpr std::array<std::string_view, 5> kOwnSections = {"SQL", "Fixed", "Replace", "HotKey",
                                                           "Other"};
+constexpr int kSqlSection = 0;
 constexpr int kFixedSection = 1;
 constexpr int kForeign = -1;
+// A Count up to this is taken exactly; a larger one only as far as the items present reach.
+constexpr int32_t kMaxExactCount = 65535;
 
 int OwnSectionIndex(std::string_view name) {
   for (size_t i = 0; i < kOwnSections.size(); ++i) {
@@ -68,14 +74,17 @@ std::vector<TypFixed> BuildItems(int32_t count, std::vector<ItemValue>& values) 
   for (size_t i = 0; i < values.size(); ++i) {
     if (i == 0 || values[i].number != values[i - 1].number) ++present;
   }
+  int32_t highest = values.empty() ? 0 : values.back().number;
+  int32_t length = count <= kMaxExactCount ? count : highest;
+  // Beyond the exact range, empty stand-ins for absent items never outnumber the items present.
+  size_t budget = length <= kMaxExactCount ? SIZE_MAX : present;
   std::vector<TypFixed> items;
-  items.reserve(present);
-  size_t budget = present;  // empty stand-ins for absent items, never more than items present
+  items.reserve(length <= kMaxExactCount ? static_cast<size_t>(length) : present);
   auto fillGap = [&](int64_t from, int64_t to) {  // absent numbers from..to inclusive
-    int64_t length = to - from + 1;
-    if (length <= 0 || static_cast<uint64_t>(length) > budget) return;
-    budget -= static_cast<size_t>(length);
-    items.resize(items.size() + static_cast<size_t>(length));
+    int64_t run = to - from + 1;
+    if (run <= 0 || static_cast<uint64_t>(run) > budget) return;
+    budget -= static_cast<size_t>(run);
+    items.resize(items.size() + static_cast<size_t>(run));
   };
   int64_t next = 1;
   for (size_t i = 0; i < values.size();) {
@@ -97,25 +106,8 @@ std::vector<TypFixed> BuildItems(int32_t count, std::vector<ItemValue>& values) 
     items.push_back(std::move(item));
     next = static_cast<int64_t>(number) + 1;
   }
-  fillGap(next, count);
+  fillGap(next, length);
   return items;
-}
-
-// Values of single-line kinds cannot hold a line break: it would end the entry's line.
-std::string_view SingleLine(std::string_view value, std::string& scratch) {
-  if (value.find_first_of("\r\n") == std::string_view::npos) return value;
-  scratch.clear();
-  for (char c : value) {
-    if (c != '\r' && c != '\n') scratch += c;
-  }
-  return scratch;
-}
-
-void AppendEntry(std::string& out, std::string_view key, std::string_view value) {
-  out.append(key);
-  out += '=';
-  out.append(value);
-  out += "\r\n";
 }
 
 [[noreturn]] void ThrowCannotOpen(const FilePath& file) {
@@ -140,10 +132,11 @@ FilePath SettingsFilePath(const FilePath& exePath) {
 // Reading rules beyond the plain format:
 // - A section that appears more than once is read as one section, and of a key that appears more
 //   than once in it the first occurrence wins.
-// - Count below 0 reads as 0; keys of items above Count are ignored. Items absent from the file
-//   become empty items, but only as long as there are no more of them than items present: a run
-//   of absent numbers that would go beyond that (a Count of 2000000000, an item numbered far
-//   ahead) is left out and the items present close up.
+// - Count below 0 reads as 0; keys of items above Count are ignored. Up to 65,535 the list has
+//   exactly Count items, absent ones empty. Above that it runs to the highest item number present;
+//   when that too is beyond 65,535, absent items become empty ones only as long as they do not
+//   outnumber the items present: a run of absent numbers beyond that (a Count of 2000000000 with
+//   an item numbered far ahead) is left out and the items present close up.
 // - The list is repaired as the phrase editor reads it: levels and child flags follow the tree.
 SettingsContent ParseSettings(std::string_view fileBytes) {
   SettingsContent content;
@@ -189,10 +182,14 @@ SettingsContent ParseSettings(std::string_view fileBytes) {
       content.ini.*(*b) = ReadInteger(value, defaults.*(*b) ? 1 : 0) != 0;
     } else if (auto* n = std::get_if<int32_t TypIni::*>(&field.member)) {
       content.ini.*(*n) = ReadInteger(value, defaults.*(*n));
+    } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field.member)) {
+      int32_t parsed;
+      if (value && TryToInt32(*value, parsed)) content.ini.*(*o) = parsed;
     }
   }
   int32_t count = std::max(ReadInteger(countValue, 0), 0);
   content.items = NormalizePhraseList(BuildItems(count, itemValues));
+  ReadProfiles(fileBytes, content.ini);
   return content;
 }
 
@@ -204,7 +201,8 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
   ForEachIniLine(existingBytes, [&](const IniLine& line) {
     if (line.isSection) {
       if (inForeign) out += "\r\n";
-      inForeign = OwnSectionIndex(line.name) == kForeign;
+      inForeign =
+          OwnSectionIndex(line.name) == kForeign && !EqualsIgnoreCase(line.name, kProfilesSection);
       if (inForeign) {
         out += '[';
         out.append(line.name);
@@ -214,7 +212,7 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
     }
     if (!inForeign) return;
     if (line.hasEquals) {
-      AppendEntry(out, line.key, line.value);
+      AppendIniEntry(out, line.key, line.value);
     } else {
       out.append(line.text);
       out += "\r\n";
@@ -231,25 +229,31 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
     for (const IniField& field : kIniFields) {
       if (field.section != sectionName) continue;
       if (auto* str = std::get_if<SjisString TypIni::*>(&field.member)) {
-        AppendEntry(out, field.key, SingleLine(ini.*(*str), scratch));
+        AppendIniEntry(out, field.key, SingleLineValue(ini.*(*str), scratch));
       } else if (auto* b = std::get_if<bool TypIni::*>(&field.member)) {
-        AppendEntry(out, field.key, ini.*(*b) ? "1" : "0");
+        AppendIniEntry(out, field.key, ini.*(*b) ? "1" : "0");
       } else if (auto* n = std::get_if<int32_t TypIni::*>(&field.member)) {
-        AppendEntry(out, field.key, std::to_string(ini.*(*n)));
+        AppendIniEntry(out, field.key, std::to_string(ini.*(*n)));
+      } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field.member)) {
+        // Unset, the key is left out: a window never shown has no place to keep.
+        if (const std::optional<int32_t>& v = ini.*(*o))
+          AppendIniEntry(out, field.key, std::to_string(*v));
       }
     }
+    if (s == kSqlSection) AppendSqlProfileKeys(out, ini);
     if (s == kFixedSection) {
-      AppendEntry(out, "Count", std::to_string(items.size()));
+      AppendIniEntry(out, "Count", std::to_string(items.size()));
       for (size_t i = 0; i < items.size(); ++i) {
         std::string n = std::to_string(i + 1);
-        AppendEntry(out, n + "T", EncodeMultiLine(items[i].Title));
-        AppendEntry(out, n + "D", EncodeMultiLine(items[i].Data));
-        AppendEntry(out, n + "L", std::to_string(items[i].Level));
-        AppendEntry(out, n + "C", items[i].HasChildren ? "1" : "0");
+        AppendIniEntry(out, n + "T", EncodeMultiLine(items[i].Title));
+        AppendIniEntry(out, n + "D", EncodeMultiLine(items[i].Data));
+        AppendIniEntry(out, n + "L", std::to_string(items[i].Level));
+        AppendIniEntry(out, n + "C", items[i].HasChildren ? "1" : "0");
       }
     }
     out += "\r\n";
   }
+  AppendProfilesSection(out, ini);
   return out;
 }
 

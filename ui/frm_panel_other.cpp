@@ -7,6 +7,8 @@
 #include "settings/hot_key_control.h"
 #include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
+#include "ui/win/startup_registry.h"
+#include "ui/win/unfocused_selection.h"
 #include "ui/win/wide_text.h"
 
 namespace qb {
@@ -44,6 +46,7 @@ void TFrmPanel_Other::CreateControls() {
   TxtBeforePlusCnt = edit(224, 190, 33, kBeforePlusCntId);
   label(L"個", 261, 194, 16);
   SendMessageW(TxtBeforePlusCnt, EM_LIMITTEXT, 2, 0);
+  ChkStartup = layout_.Add(h, L"BUTTON", L"Windows の起動時に実行する", kCheck, 8, 218, 277, 16);
 
   label(L"【ホットキー設定】", 0, 244, 160);
   LsvHotKeys =
@@ -84,6 +87,10 @@ void TFrmPanel_Other::FormShow() {
   if (!Loaded) {
     Loaded = true;
     GetDataObject();
+  } else {
+    // The indent belongs to the code profile, which the SQL page may have changed meanwhile;
+    // this page's own value went into the settings when it was last hidden.
+    SetWindowSjis(TxtBeforePlusCnt, OtherPanelFromIni(Ini).BeforePlusCnt);
   }
   SelectRow(0);
 }
@@ -97,7 +104,22 @@ void TFrmPanel_Other::GetDataObject() {
   SetWindowSjis(TxtPosString1, d.PosString1);
   SetWindowSjis(TxtPosString2, d.PosString2);
   SetWindowSjis(TxtBeforePlusCnt, d.BeforePlusCnt);
+  // The registry's state as it is now: another tool may have changed it.
+  SetChecked(ChkStartup, StartupEntryRegistered(exePath_));
   MakeList();
+}
+
+void TFrmPanel_Other::EnteredHotKeys(SjisString& rightClick, SjisString& teikeiMenu) const {
+  if (!Loaded) return;
+  TypIni entered;
+  hotKeyList_.StoreRows(entered);
+  rightClick = entered.RightClick;
+  teikeiMenu = entered.TeikeiMenu;
+}
+
+std::optional<bool> TFrmPanel_Other::StartupWanted() const {
+  if (!Loaded) return std::nullopt;
+  return IsChecked(ChkStartup);
 }
 
 void TFrmPanel_Other::MakeList() {
@@ -186,6 +208,26 @@ void TFrmPanel_Other::LsvHotKeysDragDrop(POINT client) {
   SetFocus(LsvHotKeys);
 }
 
+// The selected row stays visible while the hot-key box has the focus: that is the row Apply sets.
+LRESULT TFrmPanel_Other::CustomDrawHotKeys(NMLVCUSTOMDRAW& draw) {
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+      auto row = static_cast<int>(draw.nmcd.dwItemSpec);
+      bool selected = SendMessageW(LsvHotKeys, LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0;
+      if (!selected || GetFocus() == LsvHotKeys) return CDRF_DODEFAULT;
+      draw.nmcd.uItemState &= ~CDIS_SELECTED;
+      draw.clrTextBk = UnfocusedSelectionBackColor();
+      draw.clrText = UnfocusedSelectionTextColor();
+      return CDRF_NEWFONT;
+    }
+  }
+  return CDRF_DODEFAULT;
+}
+
 void TFrmPanel_Other::OnCommand(int id, int code, HWND control) {
   if (id == kApplyId && code == BN_CLICKED) CmdApplyClick();
   if (id == kBeforePlusCntId && code == EN_SETFOCUS) CloseInputMethod(control);
@@ -202,6 +244,9 @@ bool TFrmPanel_Other::OnNotify(const NMHDR& header, LRESULT& result) {
       LsvHotKeysSelectItem(SelectedRow());
       break;
     }
+    case NM_CUSTOMDRAW:
+      result = CustomDrawHotKeys(*reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header)));
+      return true;
     case LVN_KEYDOWN:
       LsvHotKeysKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
       break;

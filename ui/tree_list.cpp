@@ -6,6 +6,7 @@
 #include "engine/quillbox_error.h"
 #include "phrases/tree_list_paint.h"
 #include "ui/win/error_box.h"
+#include "ui/win/unfocused_selection.h"
 #include "ui/win/wide_text.h"
 
 namespace qb {
@@ -34,11 +35,11 @@ COLORREF SystemColor(RowColor c) {
     case RowColor::Highlight:
       return GetSysColor(COLOR_HIGHLIGHT);
     case RowColor::ButtonFace:
-      return GetSysColor(COLOR_BTNFACE);
+      return UnfocusedSelectionBackColor();
     case RowColor::HighlightText:
       return GetSysColor(COLOR_HIGHLIGHTTEXT);
     case RowColor::ButtonText:
-      return GetSysColor(COLOR_BTNTEXT);
+      return UnfocusedSelectionTextColor();
     default:
       return GetSysColor(COLOR_WINDOWTEXT);
   }
@@ -100,13 +101,14 @@ void TTreeList::HeaderControlDestroyed(HeaderControl& header) {
 }
 
 int TTreeList::FirstColumnWidth() const {
+  std::optional<int> section;
   if (header_) {
     auto sections = header_->Sections();
-    if (!sections.empty()) return sections[0].right - sections[0].left;
+    if (!sections.empty()) section = sections[0].right - sections[0].left;
   }
   RECT client{};
   GetClientRect(hwnd_, &client);
-  return client.right;
+  return TitleColumnWidth(section, client.right);
 }
 
 HTREEITEM TTreeList::ItemOf(const PhraseNode* node) const {
@@ -240,7 +242,11 @@ bool TTreeList::OnNotifyReflect(const NMHDR& header, LRESULT& result) {
       hit.pt = p;
       auto item = reinterpret_cast<HTREEITEM>(
           SendMessageW(hwnd_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-      if (item && (hit.flags & TVHT_ONITEM))
+      // The whole row counts, also its indent and the space right of the title: otherwise the
+      // menu's commands would act on the item selected before.
+      constexpr UINT kOnRow =
+          TVHT_ONITEM | TVHT_ONITEMINDENT | TVHT_ONITEMBUTTON | TVHT_ONITEMRIGHT;
+      if (item && (hit.flags & kOnRow))
         SendMessageW(hwnd_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
       POINT screen;
       GetCursorPos(&screen);
@@ -256,8 +262,21 @@ LRESULT TTreeList::CustomDraw(NMTVCUSTOMDRAW& draw) {
   switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:
       return CDRF_NOTIFYITEMDRAW;
-    case CDDS_ITEMPREPAINT:
+    case CDDS_ITEMPREPAINT: {
+      // The selection stays visible without the focus, in a colour that can be seen.
+      auto item = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
+      bool selected =
+          SendMessageW(hwnd_, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_SELECTED) &
+          TVIS_SELECTED;
+      bool dropTarget = SendMessageW(hwnd_, TVM_GETNEXTITEM, TVGN_DROPHILITE, 0) != 0;
+      if (selected && !dropTarget && GetFocus() != hwnd_) {
+        draw.nmcd.uItemState &= ~CDIS_SELECTED;
+        draw.clrTextBk = UnfocusedSelectionBackColor();
+        draw.clrText = UnfocusedSelectionTextColor();
+        return CDRF_NOTIFYPOSTPAINT | CDRF_NEWFONT;
+      }
       return CDRF_NOTIFYPOSTPAINT;
+    }
     case CDDS_ITEMPOSTPAINT: {
       auto* node = reinterpret_cast<PhraseNode*>(draw.nmcd.lItemlParam);
       auto item = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
@@ -293,9 +312,9 @@ void TTreeList::DrawRow(HDC dc, PhraseNode& node, HTREEITEM item, UINT itemState
     DeleteObject(back);
     RECT hl = ToRect(plan.highlightRect);
     if (plan.highlightFill != RowColor::None) {
-      FillRect(dc, &hl,
-               GetSysColorBrush(plan.highlightFill == RowColor::Highlight ? COLOR_HIGHLIGHT
-                                                                          : COLOR_BTNFACE));
+      HBRUSH fill = CreateSolidBrush(SystemColor(plan.highlightFill));
+      FillRect(dc, &hl, fill);
+      DeleteObject(fill);
     }
     SetTextColor(
         dc, plan.textColor == RowColor::WindowText ? TextColor() : SystemColor(plan.textColor));

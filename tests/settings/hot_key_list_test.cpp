@@ -51,6 +51,7 @@ TEST(HotKeyList, ApplyStoresTheEnteredKeyOrClearsTheRow) {
   List l;
   l.list.LsvHotKeysSelectItem(0);
   l.list.CmdApplyClick(kCtrlAlt | 'Q');
+  EXPECT_EQ(l.list.HotKey(), kCtrlAlt | 'Q') << "the entry control shows the applied key";
   l.list.LsvHotKeysSelectItem(1);
   l.list.CmdApplyClick(kCtrlAlt | 'Q');  // the same key twice is allowed
   EXPECT_EQ(l.Keys(), (std::vector<SjisString>{"Ctrl+Alt+Q", "Ctrl+Alt+Q"}));

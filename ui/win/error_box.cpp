@@ -8,11 +8,15 @@
 
 namespace qb {
 
-void ShowMessageBox(HWND owner, std::string_view utf8Text, UINT icon) {
+int MessageBoxWithKeyboard(HWND owner, const std::wstring& text, UINT type) {
   // The box takes the foreground (MB_SETFOREGROUND); under Wine it only gets the keyboard with an
   // up-to-date message time.
   if (RunningUnderWine()) RefreshMessageTime(owner);
-  MessageBoxW(owner, Utf8ToWide(utf8Text).c_str(), L"Quillbox", MB_OK | icon | MB_SETFOREGROUND);
+  return MessageBoxW(owner, text.c_str(), L"Quillbox", type | MB_SETFOREGROUND);
+}
+
+void ShowMessageBox(HWND owner, std::string_view utf8Text, UINT icon) {
+  MessageBoxWithKeyboard(owner, Utf8ToWide(utf8Text), MB_OK | icon);
 }
 
 void ReportCurrentException(HWND owner) noexcept {

@@ -3,6 +3,7 @@
 #include "engine/quillbox_error.h"
 #include "ui/win/error_box.h"
 #include "ui/win/wine_detect.h"
+#include "ui_models/fit_to_work_area.h"
 
 namespace qb {
 
@@ -12,12 +13,30 @@ constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 // Posted at WM_INITDIALOG; it arrives after the dialog manager has shown the dialog.
 constexpr UINT kShownMessage = WM_APP + 0x51;
+// For a short while after it shows, the dialog takes the keyboard back from a window of another
+// program that activates late (under Wine, the window that had it before the dialog).
+constexpr UINT_PTR kKeyboardTimer = 0x5142;
+constexpr UINT kKeyboardCheckMs = 100;
+constexpr int kKeyboardChecks = 8;
 
+// While a modal dialog is up no other window of the program can rightly be active, and the
+// first moments after it shows are too early for the user to have switched to another program.
+bool DialogLostKeyboard(HWND dialog) {
+  HWND foreground = GetForegroundWindow();
+  return foreground != dialog && !IsChild(dialog, foreground);
+}
 // An empty template: the controls are made in code, so that they are placed in pixels.
 struct EmptyDialogTemplate {
   DLGTEMPLATE header;
   WORD menu, windowClass, title;
 };
+
+RECT WorkAreaRect(HMONITOR monitor) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(monitor, &info);
+  return info.rcWork;
+}
 
 }  // namespace
 
@@ -85,29 +104,32 @@ void ModalDialog::ApplyDpi(int dpi) {
 
 void ModalDialog::PlaceInitially(HWND owner) {
   Frame frame = DialogFrame();
-  SIZE size = FrameSize(dpi_);
-  RECT area{};
   bool onOwner = frame.placement == Placement::CenterOwner && owner && IsWindowVisible(owner);
-  if (onOwner) {
-    GetWindowRect(owner, &area);
-  } else {
-    HMONITOR monitor = MonitorFromWindow(owner ? owner : hwnd_, MONITOR_DEFAULTTOPRIMARY);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(monitor, &info);
-    area = info.rcWork;
-  }
-  int x = area.left + (area.right - area.left - size.cx) / 2;
-  int y = area.top + (area.bottom - area.top - size.cy) / 2;
-  SetWindowPos(hwnd_, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  // Centred on the owner's monitor first; now that the dialog sits on its monitor, its DPI holds.
+  // Laid out at the monitor's DPI, or at less where the dialog would not fit the work area; then
+  // centred and kept inside the work area.
+  auto place = [&](int monitorDpi, HWND onMonitorOf) {
+    RECT workRect = WorkAreaRect(MonitorFromWindow(onMonitorOf, MONITOR_DEFAULTTOPRIMARY));
+    ScreenRect work{workRect.left, workRect.top, workRect.right, workRect.bottom};
+    int dpi = monitorDpi;
+    for (SIZE s = FrameSize(dpi); dpi > 48 && (s.cx > work.Width() || s.cy > work.Height());
+         s = FrameSize(dpi)) {
+      --dpi;
+    }
+    if (dpi != dpi_) ApplyDpi(dpi);
+    RECT area = workRect;
+    if (onOwner) GetWindowRect(owner, &area);
+    SIZE size = FrameSize(dpi_);
+    int x = area.left + (area.right - area.left - size.cx) / 2;
+    int y = area.top + (area.bottom - area.top - size.cy) / 2;
+    ScreenRect placed = PlaceInsideWorkArea(ScreenRect{x, y, x + size.cx, y + size.cy}, work);
+    SetWindowPos(hwnd_, nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  int monitorDpi = dpi_;
+  place(monitorDpi, owner ? owner : hwnd_);
+  // Placed by the owner's monitor first; now that the dialog sits on its monitor, its DPI holds.
   int actual = DpiOf(hwnd_);
-  if (actual != dpi_) {
-    ApplyDpi(actual);
-    size = FrameSize(dpi_);
-    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (actual != monitorDpi) place(actual, hwnd_);
 }
 
 INT_PTR CALLBACK ModalDialog::DialogProcedure(HWND hwnd, UINT message, WPARAM wParam,
@@ -179,23 +201,36 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case kShownMessage:
       if (RunningUnderWine()) RefreshMessageTime(hwnd_);
       OnShown();
+      TakeKeyboard();
+      keyboardChecks_ = kKeyboardChecks;
+      SetTimer(hwnd_, kKeyboardTimer, kKeyboardCheckMs, nullptr);
       return TRUE;
-    default: {
-      INT_PTR result = 0;
-      if (!OnMessage(message, wParam, lParam, result)) return FALSE;
-      // Messages that return their result directly from a dialog procedure.
-      switch (message) {
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORDLG:
-          return result;
-        default:
-          SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
-          return TRUE;
-      }
-    }
+    case WM_TIMER:
+      if (wParam != kKeyboardTimer) break;
+      if (DialogLostKeyboard(hwnd_)) TakeKeyboard();
+      if (--keyboardChecks_ <= 0) KillTimer(hwnd_, kKeyboardTimer);
+      return TRUE;
+    default:
+      break;
   }
+  INT_PTR result = 0;
+  if (!OnMessage(message, wParam, lParam, result)) return FALSE;
+  // Messages that return their result directly from a dialog procedure.
+  switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+      return result;
+    default:
+      SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+      return TRUE;
+  }
+}
+
+void ModalDialog::TakeKeyboard() {
+  if (RunningUnderWine()) RefreshMessageTime(hwnd_);
+  SetForegroundWindow(hwnd_);
 }
 
 }  // namespace qb

@@ -70,11 +70,14 @@ class ModalDialog {
   INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void ApplyDpi(int dpi);
   SIZE FrameSize(int dpi) const;
+  // Makes the dialog the foreground window, so that the keys typed reach it.
+  void TakeKeyboard();
   void PlaceInitially(HWND owner);
 
   HWND hwnd_ = nullptr;
   HWND owner_ = nullptr;
   int dpi_ = 96;
+  int keyboardChecks_ = 0;  // checks left that the dialog still has the keyboard
   std::vector<FontEntry> fonts_;
   std::vector<ControlEntry> controls_;
 };

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include "cli/cp932_converter_factory.h"
+#include "engine/unicode_text.h"
+#include "settings/unicode_escape.h"
+
 namespace qb {
 
 namespace {
@@ -34,10 +38,14 @@ std::string WideToUtf8(std::wstring_view wide) {
   return FromWide(CP_UTF8, wide);
 }
 std::wstring SjisToWide(std::string_view sjis) {
-  return ToWide(932, sjis);
+  if (!HoldsUnicodeMark(sjis)) return ToWide(932, sjis);
+  std::unique_ptr<Cp932CharConverter> converter = MakePlatformCp932Converter();
+  std::u16string wide = U32ToUtf16(UnescapeUnicode(sjis, *converter));
+  return std::wstring(wide.begin(), wide.end());
 }
 SjisString WideToSjis(std::wstring_view wide) {
-  return FromWide(932, wide);
+  std::unique_ptr<Cp932CharConverter> converter = MakePlatformCp932Converter();
+  return EscapeUnicode(Utf16ToU32(std::u16string(wide.begin(), wide.end())), *converter);
 }
 
 }  // namespace qb

@@ -12,8 +12,8 @@ namespace qb {
 std::wstring Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view wide);
 
-// Code page 932 whatever the system's ANSI code page is. A character that cp932 lacks becomes
-// "?": for settings, which the settings file can hold only in cp932.
+// Settings texts: code page 932 whatever the system's ANSI code page is, and a character that
+// cp932 lacks as its "$U+XXXX$" mark (settings/unicode_escape.h), as the settings file keeps it.
 std::wstring SjisToWide(std::string_view sjis);
 SjisString WideToSjis(std::wstring_view wide);
 
