@@ -332,8 +332,6 @@ void TFrmQuillbox::HookHotKey1HotKey(THookHotKey&, int32_t index) {
 
 UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
   TakeKeyboardForPopup(owner, underWine_);
-  popupOpen_ = true;
-  Finally closed([&] { popupOpen_ = false; });
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -350,24 +348,35 @@ UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
 }
 
 void TFrmQuillbox::DispPopup(int32_t index) {
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  // Under Wine the popup needs a visible owner, a fresh one each time. When it goes, the
-  // activation may pass to another program's window; that is waited for, so that it cannot take
-  // the focus from a dialog that the item's action opens.
-  std::unique_ptr<PopupOwnerWindow> popupOwner;
-  if (underWine_) {
-    popupOwner = std::make_unique<PopupOwnerWindow>();
-    popupOwner->ShowAt(cursor);
-  }
-  if (index == 0) FillProfileSubmenu(MnuProfiles, Ini);
-  UINT command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get(), cursor,
-                            popupOwner ? popupOwner->Handle() : Handle());
-  // The target comes back before the item's action, so that a paste reaches it.
-  RestoreTargetWindow();
-  if (popupOwner) {
-    popupOwner.reset();
-    WaitForOtherForeground();
+  // One popup at a time, from the making of its owner until the owner is gone: messages sent to
+  // this thread while it waits for other windows (the tray's among them) could otherwise open a
+  // second popup inside the first, and the owner that has the keyboard is then not the menu's.
+  if (popupOpen_) return;
+  UINT command = 0;
+  {
+    popupOpen_ = true;
+    Finally closed([&] { popupOpen_ = false; });
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    // Under Wine the popup needs a visible owner, a fresh one each time. When it goes, the
+    // activation may pass to another program's window; that is waited for, so that it cannot
+    // take the focus from a dialog that the item's action opens.
+    std::unique_ptr<PopupOwnerWindow> popupOwner;
+    if (underWine_) {
+      popupOwner = std::make_unique<PopupOwnerWindow>();
+      popupOwner->ShowAt(cursor);
+      popupOwner->StartWatch();
+    }
+    if (index == 0) FillProfileSubmenu(MnuProfiles, Ini);
+    command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get(), cursor,
+                         popupOwner ? popupOwner->Handle() : Handle());
+    if (popupOwner) popupOwner->StopWatch();
+    // The target comes back before the item's action, so that a paste reaches it.
+    RestoreTargetWindow();
+    if (popupOwner) {
+      popupOwner.reset();
+      WaitForOtherForeground();
+    }
   }
   if (command != 0) RunCommand(command);
 }

@@ -15,21 +15,30 @@ void WaitForWindowThread(HWND window) {
   SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 200, &ignored);
 }
 
+// previous: the window that had the foreground, waited for under Wine (none: no wait).
+void Attempt(HWND owner, bool underWine, HWND previous) {
+  if (underWine) RefreshMessageTime(owner);
+  SetForegroundWindow(owner);
+  if (underWine) {
+    WaitForWindowThread(previous);
+    RefreshMessageTime(owner);
+    // Focus changes only reach the X server when the focus moves, so it moves away first.
+    SetFocus(nullptr);
+    SetFocus(owner);
+  }
+}
+
 }  // namespace
+
+void AttemptKeyboardForPopup(HWND owner, bool underWine) {
+  Attempt(owner, underWine, nullptr);
+}
 
 void TakeKeyboardForPopup(HWND owner, bool underWine) {
   HWND previous = GetForegroundWindow();
   PopupKeyboardAttempts attempts;
   for (;;) {
-    if (underWine) RefreshMessageTime(owner);
-    SetForegroundWindow(owner);
-    if (underWine) {
-      WaitForWindowThread(previous);
-      RefreshMessageTime(owner);
-      // Focus changes only reach the X server when the focus moves, so it moves away first.
-      SetFocus(nullptr);
-      SetFocus(owner);
-    }
+    Attempt(owner, underWine, previous);
     PopupKeyboardFacts facts{GetForegroundWindow() == owner, GetFocus() == owner};
     if (attempts.AfterAttempt(facts) != PopupKeyboardStep::TryAgain) return;
     Sleep(static_cast<DWORD>(attempts.PauseBeforeNext().count()));

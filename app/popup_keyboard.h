@@ -11,4 +11,7 @@ namespace qb {
 // lose against that window's, and then the menu shows without the keyboard.
 void TakeKeyboardForPopup(HWND owner, bool underWine);
 
+// One attempt of the above, without waiting: for taking the keyboard back while the menu is up.
+void AttemptKeyboardForPopup(HWND owner, bool underWine);
+
 }  // namespace qb
