@@ -2,7 +2,7 @@
 # The popups' keyboard under load: opens the operation popup many times by its hot key and by the
 # tray icon and presses one access key each time, counting the openings whose first key press the
 # menu did not take. Too long for every test run (about 15 minutes for the default counts with
-# load); run it by hand: bash e2e/popup_keyboard.sh
+# load); run it by hand: bash e2e/popup_keyboard.sh (the test run has a short form of it).
 #   POPUP_HOTKEY_OPENINGS (1000), POPUP_TRAY_OPENINGS (300): the openings of each kind.
 #   POPUP_SETTINGS_OPENINGS (100): hot-key openings right after the settings window was opened
 #   from the tray and closed by its close box.

@@ -8,7 +8,8 @@
 #   windows   the unit tests cross-compiled, under Wine (ctest in the Windows build)
 #   package   the release zip: imports of Windows DLLs only, the size limit
 #   e2e       quillbox.exe under Wine: the scenarios, the settings window, line ends and undo,
-#             real SQL from notepad through the layout and back, what users of a tray tool expect, the soak run
+#             real SQL from notepad through the layout and back, what users of a tray tool expect,
+#             a short run of popups that must take their key under load, the soak run
 #   fuzz      every fuzzer for a bounded time, at most four at once
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,11 @@ stage_e2e_settings_window() { e2e_built && bash e2e/settings_window.sh; }
 stage_e2e_line_ends() { e2e_built && bash e2e/line_ends.sh; }
 stage_e2e_notepad_sql() { e2e_built && bash e2e/notepad_sql.sh; }
 stage_e2e_tray_manners() { e2e_built && bash e2e/tray_manners.sh; }
+# A short form of the measurement of popups under load (e2e/popup_keyboard.sh runs the long one).
+stage_e2e_popup_keyboard() {
+  e2e_built && POPUP_HOTKEY_OPENINGS=50 POPUP_TRAY_OPENINGS=20 POPUP_SETTINGS_OPENINGS=5 \
+    POPUP_LOAD=4 bash e2e/popup_keyboard.sh
+}
 stage_e2e_soak() { e2e_built && bash e2e/soak.sh; }
 e2e_built() { scripts/build.sh native >/dev/null && scripts/build.sh windows >/dev/null; }
 stage_fuzz() { scripts/build.sh clang-sanitize >/dev/null && scripts/fuzz.sh; }
@@ -72,6 +78,7 @@ for s in "${stages[@]}"; do
     run e2e-line-ends
     run e2e-notepad-sql
     run e2e-tray-manners
+    run e2e-popup-keyboard
     run e2e-soak
   else
     run "$s"
