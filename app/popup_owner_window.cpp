@@ -31,8 +31,10 @@ void PopupOwnerWindow::OnWatchTick() {
   GUITHREADINFO thread{};
   thread.cbSize = sizeof thread;
   if (!GetGUIThreadInfo(GetCurrentThreadId(), &thread) || !(thread.flags & GUI_INMENUMODE)) return;
-  // A window system that names no menu owner is taken at its word that the menu is this one's.
-  bool ownMenu = !thread.hwndMenuOwner || thread.hwndMenuOwner == Handle();
+  // Wine names the menu's own window here, Windows the window that owns the menu; one that names
+  // none is taken at its word that the menu is this one's.
+  HWND menuOwner = thread.hwndMenuOwner;
+  bool ownMenu = !menuOwner || menuOwner == Handle() || GetWindow(menuOwner, GW_OWNER) == Handle();
   PopupWatchFacts facts{GetForegroundWindow() == Handle(), GetFocus() == Handle(), ownMenu};
   switch (watch_.OnTick(facts)) {
     case PopupWatchStep::Keep:
