@@ -23,16 +23,20 @@ bool IsAscii(std::string_view bytes) {
 
 }  // namespace
 
-SjisString CliText::In(std::string_view bytes, std::string_view what) {
+bool CliText::IsEngineText(std::string_view bytes) const {
   // ASCII is the same in UTF-8 and cp932.
-  if (encoding_ == CliEncoding::Cp932 || IsAscii(bytes)) return SjisString(bytes);
+  return encoding_ == CliEncoding::Cp932 || IsAscii(bytes);
+}
+
+SjisString CliText::In(std::string_view bytes, std::string_view what) {
+  if (IsEngineText(bytes)) return SjisString(bytes);
   std::optional<std::u32string> text = Utf8ToU32(bytes);
   if (!text) throw UsageError(std::string(what) + " is not valid UTF-8");
   return codec_->Encode(*text);
 }
 
 std::string CliText::Out(SjisString text) {
-  if (encoding_ == CliEncoding::Cp932 || IsAscii(text)) return text;
+  if (IsEngineText(text)) return text;
   return U32ToUtf8(codec_->Decode(text));
 }
 
