@@ -13,13 +13,18 @@ TextLine LineAt(std::string_view text, size_t start) {
   return {text.substr(start, end - start), end + (crLf ? 2 : 1)};
 }
 
+LineCount CountLines(std::string_view text) {
+  LineCount count;
+  ForEachLine(text, [&count](std::string_view line) {
+    ++count.lines;
+    count.bytes += line.size();
+  });
+  return count;
+}
+
 std::vector<SjisString> SplitLinesInto(std::string_view text) {
   std::vector<SjisString> lines;
-  for (size_t start = 0; start < text.size();) {
-    const TextLine line = LineAt(text, start);
-    lines.emplace_back(line.bytes);
-    start = line.next;
-  }
+  ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
