@@ -40,14 +40,14 @@ bool CliText::IsEngineText(std::string_view bytes) const {
 
 SjisString CliText::In(std::string_view bytes, std::string_view what) {
   if (IsEngineText(bytes)) return SjisString(bytes);
-  std::optional<std::u32string> text = Utf8ToU32(bytes);
+  std::optional<SjisString> text = codec_->EncodeUtf8(bytes);
   if (!text) throw UsageError(std::string(what) + " is not valid UTF-8");
-  return codec_->Encode(*text);
+  return std::move(*text);
 }
 
 std::string CliText::Out(SjisString text) {
   if (IsEngineText(text)) return text;
-  return U32ToUtf8(codec_->Decode(text));
+  return codec_->DecodeToUtf8(text);
 }
 
 SjisString CliText::FromSettings(std::string_view stored) {
