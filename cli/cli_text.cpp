@@ -1,8 +1,5 @@
 #include "cli/cli_text.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "cli/cp932_converter_factory.h"
 #include "engine/unicode_text.h"
 #include "settings/unicode_escape.h"
@@ -19,16 +16,7 @@ CliText::CliText(CliEncoding encoding) : encoding_(encoding) {
 namespace {
 
 bool IsAscii(std::string_view bytes) {
-  // Eight bytes at a time: the byte loop is not vectorised, and this runs on every input.
-  uint64_t any = 0;
-  size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
-    any |= word;
-  }
-  for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
-  return (any & 0x8080808080808080u) == 0;
+  return AsciiRunEnd(bytes, 0) == bytes.size();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ char32_t LosslessCp932::DecodeCached(uint16_t code) {
 
 SjisString LosslessCp932::Encode(std::u32string_view text) {
   return *EncodeChars(
-      [text](auto&& f) {
+      [text](auto&&, auto&& f) {
         for (char32_t cp : text) f(cp);
         return true;
       },
@@ -87,12 +87,11 @@ SjisString LosslessCp932::Encode(std::u32string_view text) {
 
 std::optional<SjisString> LosslessCp932::EncodeUtf8(std::string_view utf8) {
   return EncodeChars(
-      [utf8](auto&& f) {
+      [utf8](auto&& ascii, auto&& f) {
         for (size_t i = 0; i < utf8.size();) {
-          const unsigned char b = static_cast<unsigned char>(utf8[i]);
-          if (b < 0x80) {
-            f(b);
-            ++i;
+          if (const size_t end = AsciiRunEnd(utf8, i); end != i) {
+            ascii(utf8.substr(i, end - i));
+            i = end;
             continue;
           }
           const Utf8Char c = Utf8CharAt(utf8, i);
@@ -111,12 +110,13 @@ std::optional<SjisString> LosslessCp932::EncodeChars(ForEach forEach, size_t siz
   std::unordered_set<uint16_t> usedByText;
   std::vector<char32_t> needStandIn;
   CharSet seen;
-  const bool valid = forEach([&](char32_t cp) {
-    if (cp < 0x80 || !seen.Insert(cp)) return;
-    std::optional<uint16_t> code = EncodeCached(cp);
-    if (code && IsStandInCode(*code)) usedByText.insert(*code);
-    if (!code) needStandIn.push_back(cp);
-  });
+  const bool valid = forEach([](std::string_view) {},
+                             [&](char32_t cp) {
+                               if (cp < 0x80 || !seen.Insert(cp)) return;
+                               std::optional<uint16_t> code = EncodeCached(cp);
+                               if (code && IsStandInCode(*code)) usedByText.insert(*code);
+                               if (!code) needStandIn.push_back(cp);
+                             });
   if (!valid) return std::nullopt;
   for (uint16_t code : usedByText) {
     auto it = charOf_.find(code);
@@ -160,21 +160,24 @@ std::optional<SjisString> LosslessCp932::EncodeChars(ForEach forEach, size_t siz
   }
   SjisString out;
   out.reserve(sizeHint);
-  forEach([&](char32_t cp) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-      return;
-    }
-    std::optional<uint16_t> code = EncodeCached(cp);
-    AppendCode(out, code ? *code : standInOf_.at(cp));
-  });
+  forEach([&out](std::string_view ascii) { out.append(ascii); },
+          [&](char32_t cp) {
+            if (cp < 0x80) {
+              out.push_back(static_cast<char>(cp));
+              return;
+            }
+            std::optional<uint16_t> code = EncodeCached(cp);
+            AppendCode(out, code ? *code : standInOf_.at(cp));
+          });
   return out;
 }
 
 std::u32string LosslessCp932::Decode(std::string_view bytes) {
   std::u32string out;
   out.reserve(bytes.size());
-  DecodeChars(bytes, [&out](char32_t cp) { out.push_back(cp); });
+  DecodeChars(
+      bytes, [&out](std::string_view ascii) { out.append(ascii.begin(), ascii.end()); },
+      [&out](char32_t cp) { out.push_back(cp); });
   return out;
 }
 
@@ -183,18 +186,21 @@ std::string LosslessCp932::DecodeToUtf8(std::string_view bytes) {
   // Room for the longest case but one (single-byte katakana): reserved pages cost nothing until
   // they are written.
   out.reserve(2 * bytes.size());
-  DecodeChars(bytes, [&out](char32_t cp) { AppendUtf8(out, cp); });
+  DecodeChars(
+      bytes, [&out](std::string_view ascii) { out.append(ascii); },
+      [&out](char32_t cp) { AppendUtf8(out, cp); });
   return out;
 }
 
-template <typename Put>
-void LosslessCp932::DecodeChars(std::string_view bytes, Put put) {
+template <typename PutAscii, typename Put>
+void LosslessCp932::DecodeChars(std::string_view bytes, PutAscii putAscii, Put put) {
   for (size_t i = 0; i < bytes.size(); ++i) {
-    unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      put(b);
+    if (const size_t end = AsciiRunEnd(bytes, i); end != i) {
+      putAscii(bytes.substr(i, end - i));
+      i = end - 1;
       continue;
     }
+    unsigned char b = static_cast<unsigned char>(bytes[i]);
     uint16_t code = b;
     if (IsLeadByte(b)) {
       // A lead byte without a byte that can follow it is one broken character; the byte behind

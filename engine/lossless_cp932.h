@@ -47,12 +47,13 @@ class LosslessCp932 {
   static constexpr int kStandInCount = 10 * 125;
 
  private:
-  // forEach(f) calls f(cp) for every character of the text and returns false when the text
-  // has none to give (invalid bytes); it is called twice.
+  // forEach(ascii, f) gives the text in order, runs of ASCII bytes to ascii (or every character to
+  // f), the other characters to f(cp); it returns false for invalid bytes. It is called twice.
   template <typename ForEach>
   std::optional<SjisString> EncodeChars(ForEach forEach, size_t sizeHint);
-  template <typename Put>
-  void DecodeChars(std::string_view bytes, Put put);
+  // Runs of ASCII bytes to putAscii, every other character to put.
+  template <typename PutAscii, typename Put>
+  void DecodeChars(std::string_view bytes, PutAscii putAscii, Put put);
   std::optional<uint16_t> EncodeCached(char32_t cp);
   char32_t DecodeCached(uint16_t code);
   static bool IsStandInCode(uint16_t code);

@@ -1,6 +1,21 @@
 #include "engine/unicode_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qb {
+
+size_t AsciiRunEnd(std::string_view bytes, size_t i) {
+  // Eight bytes at a time: a byte loop is not vectorised.
+  while (bytes.size() - i >= 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    if ((word & 0x8080808080808080u) != 0) break;
+    i += 8;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
+}
 
 Utf8Char Utf8CharAt(std::string_view utf8, size_t i) {
   const unsigned char b = static_cast<unsigned char>(utf8[i]);
