@@ -26,11 +26,21 @@ std::string ReadStandardInput() {
   if (fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
     input.resize(static_cast<size_t>(info.st_size));
   }
+  // Once the string is full, a small block finds out whether more follows, so that a file read
+  // to its end never doubles the string.
+  char probe[1 << 16];
   for (;;) {
-    if (input.size() == size) input.resize(std::max<size_t>(size * 2, size_t{1} << 20));
-    const size_t n = std::fread(input.data() + size, 1, input.size() - size, stdin);
-    size += n;
+    if (size < input.size()) {
+      const size_t n = std::fread(input.data() + size, 1, input.size() - size, stdin);
+      size += n;
+      if (n == 0) break;
+      continue;
+    }
+    const size_t n = std::fread(probe, 1, sizeof probe, stdin);
     if (n == 0) break;
+    input.resize(std::max(size * 2, size + n + (size_t{1} << 20)));
+    std::memcpy(input.data() + size, probe, n);
+    size += n;
   }
   input.resize(size);
   if (std::ferror(stdin)) Fail("read", "standard input", errno);
