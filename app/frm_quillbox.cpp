@@ -4,12 +4,15 @@
 #include <shellapi.h>
 
 #include "app/help_file.h"
+#include "app/instance_signal.h"
 #include "app/key_sender.h"
 #include "app/process_elevation.h"
+#include "app/profile_submenu.h"
 #include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
 #include "engine/sql_keywords.h"
 #include "settings/ini_clipboard_form.h"
+#include "settings/profile_choice.h"
 #include "settings/settings_file.h"
 #include "settings/typ_fixed.h"
 #include "settings/typ_ini.h"
@@ -24,15 +27,25 @@
 #include "ui_models/hot_key_registration.h"
 #include "ui_models/operation_popup_items.h"
 #include "ui_models/paste_keys.h"
+#include "ui_models/profile_menu.h"
+#include "ui_models/phrase_menu_layout.h"
+#include "ui_models/popup_alignment.h"
 
 namespace qb {
 
 namespace {
 
 constexpr int kFormWidth96 = 333;
+constexpr UINT_PTR kClipboardRestoreTimer = 1;
+constexpr UINT kClipboardRestoreTickMs = 50;
+constexpr int kPhraseTab = 1;
+constexpr const char* kNoClipboardText =
+    "クリップボードにテキストがありません。テキストをコピーしてから操作を選んでください。";
+constexpr const char* kAlreadyRunning = "Quillbox は既に起動しています";
 constexpr int kFormHeight96 = 486;
 
-UniqueMenu MakeOperationPopup() {
+// profiles: set to the code-profile submenu, which follows the SQL conversions.
+UniqueMenu MakeOperationPopup(HMENU& profiles) {
   UniqueMenu menu(CreatePopupMenu());
   if (!menu) throw QuillboxError("メニューを作成できません。");
   for (const PopupItem& item : kOperationPopupItems) {
@@ -41,6 +54,7 @@ UniqueMenu MakeOperationPopup() {
     } else {
       AppendMenuW(menu.get(), MF_STRING, CommandIdOf(item), Utf8ToWide(item.caption).c_str());
     }
+    if (item.code == OperationCode::IndentPlusSQL) profiles = AppendProfileSubmenu(menu.get());
   }
   return menu;
 }
@@ -74,6 +88,7 @@ TFrmQuillbox::TFrmQuillbox(FilePath exePath, ResidentServices services)
       services_(services),
       underWine_(RunningUnderWine()),
       taskbarCreatedMessage_(RegisterWindowMessageW(L"TaskbarCreated")),
+      alreadyRunningMessage_(AlreadyRunningMessage(exePath_)),
       settingsWindow_(*this) {}
 
 TFrmQuillbox::~TFrmQuillbox() = default;
@@ -117,7 +132,7 @@ void TFrmQuillbox::FormCreate() {
   HookHotKey1->OnHotKey = [this](THookHotKey& sender, int32_t index) {
     HookHotKey1HotKey(sender, index);
   };
-  PmnPopup = MakeOperationPopup();
+  PmnPopup = MakeOperationPopup(MnuProfiles);
   PmnFixed = std::make_unique<PhrasePopup>();
   MnuMain = MakeMainMenu();
   SetMenu(Handle(), MnuMain.get());
@@ -130,12 +145,27 @@ void TFrmQuillbox::FormCreate() {
     ReportCurrentException(Handle());
   }
   BuildSqlKeywords();
-  AddHotKey();
+  std::vector<TakenHotKey> taken = RegisterHotKeys();
   MakePopup();
   target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));
+  // A hand-edited file may give both rows one key: the second then fails on the first.
+  if (SameHotKey(Ini.RightClick, Ini.TeikeiMenu, services_.keyNames)) {
+    ShowBalloon(SameHotKeyMessage(WideToUtf8(SjisToWide(Ini.TeikeiMenu))), NIIF_WARNING);
+  } else if (!taken.empty()) {
+    ShowBalloon(TakenHotKeysMessage(taken), NIIF_WARNING);
+  }
 }
 
 void TFrmQuillbox::FormClose() {
+  KillTimer(Handle(), kClipboardRestoreTimer);
+  // Ended right after a paste: the user's clipboard still comes back.
+  if (clipboardBefore_) {
+    try {
+      clipboardBefore_->Restore(Handle());
+    } catch (...) {
+      // Held open by another program: the phrase stays, as without the option.
+    }
+  }
   settingsWindow_.DestroyForms();
   NotifyTray("DEL");
   DelHotKey();
@@ -194,7 +224,30 @@ LRESULT TFrmQuillbox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       // Only "終了(&E)" ends the program; the settings window handles its own close box.
       ShowWindow(Handle(), SW_HIDE);
       return 0;
+    case WM_RENDERFORMAT:
+      // A program reads the phrase put on the clipboard for a paste: the target took it.
+      if (wParam == CF_UNICODETEXT && clipboard_ && clipboard_->RenderRequested())
+        clipboardRestore_.PhraseRead(GetTickCount64());
+      return 0;
+    case WM_RENDERALLFORMATS:
+      if (clipboard_) clipboard_->RenderRequested(true);
+      return 0;
+    case WM_DESTROYCLIPBOARD:
+      // Emptied by anyone, this program included: what is on it now is newer than the paste.
+      if (clipboard_) clipboard_->Emptied();
+      clipboardRestore_.ClipboardTaken();
+      return 0;
+    case WM_TIMER:
+      if (wParam == kClipboardRestoreTimer) {
+        RestoreClipboardStep();
+        return 0;
+      }
+      break;
     default:
+      if (message == alreadyRunningMessage_ && alreadyRunningMessage_ != 0) {
+        ShowBalloon(kAlreadyRunning);
+        return 0;
+      }
       if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
         // Explorer has restarted: the old icon went with it, so add it again.
         trayIcon_.release();
@@ -230,9 +283,39 @@ void TFrmQuillbox::WMTrayNotify(LPARAM lParam) {
 }
 
 void TFrmQuillbox::AddHotKey() {
-  HookHotKey1->RegisterKey(kHotKeyOperationPopup,
-                           TextToShortCut(Ini.RightClick, services_.keyNames));
-  HookHotKey1->RegisterKey(kHotKeyPhrasePopup, TextToShortCut(Ini.TeikeiMenu, services_.keyNames));
+  RegisterHotKeys();
+}
+
+std::vector<TakenHotKey> TFrmQuillbox::RegisterHotKeys() {
+  return TryHotKeys(Ini.RightClick, Ini.TeikeiMenu, true);
+}
+
+std::vector<TakenHotKey> TFrmQuillbox::TryHotKeys(const SjisString& rightClick,
+                                                  const SjisString& teikeiMenu, bool keep) {
+  struct Row {
+    int id;
+    const char* caption;
+    const SjisString& keyText;
+  };
+  std::vector<TakenHotKey> taken;
+  for (const Row& row : {Row{kHotKeyOperationPopup, "右クリックメニュー", rightClick},
+                         Row{kHotKeyPhrasePopup, "定型文ポップアップメニュー", teikeiMenu}}) {
+    ShortCut key = TextToShortCut(row.keyText, services_.keyNames);
+    if (HookHotKey1->RegisterKey(row.id, key)) {
+      if (!keep) HookHotKey1->UnregisterKey(row.id);
+    } else if (key != 0) {
+      taken.push_back({WideToUtf8(SjisToWide(row.keyText)), row.caption});
+    }
+  }
+  return taken;
+}
+
+std::string TFrmQuillbox::HotKeysProblem(const SjisString& rightClick,
+                                         const SjisString& teikeiMenu) {
+  if (SameHotKey(rightClick, teikeiMenu, services_.keyNames))
+    return SameHotKeyMessage(WideToUtf8(SjisToWide(teikeiMenu)));
+  // Tried on the hot keys' own window, as they will be registered, and let go again at once.
+  return TakenHotKeysMessage(TryHotKeys(rightClick, teikeiMenu, false));
 }
 
 void TFrmQuillbox::DelHotKey() {
@@ -251,9 +334,16 @@ UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
   SetForegroundWindow(owner);
   popupOpen_ = true;
   Finally closed([&] { popupOpen_ = false; });
-  UINT command = static_cast<UINT>(TrackPopupMenuEx(
-      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, cursor.x,
-      cursor.y, owner, nullptr));
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& m = monitor.rcMonitor;
+  PopupAlignment align = PopupAlignmentAt({cursor.x, cursor.y}, {m.left, m.top, m.right, m.bottom});
+  UINT flags = (align.upward ? TPM_BOTTOMALIGN : TPM_TOPALIGN) |
+               (align.leftward ? TPM_RIGHTALIGN : TPM_LEFTALIGN) | TPM_RIGHTBUTTON | TPM_RETURNCMD |
+               TPM_NONOTIFY;
+  UINT command =
+      static_cast<UINT>(TrackPopupMenuEx(menu, flags, cursor.x, cursor.y, owner, nullptr));
   // Lets the menu of a window in the background close properly the next time.
   PostMessageW(owner, WM_NULL, 0, 0);
   return command;
@@ -270,6 +360,7 @@ void TFrmQuillbox::DispPopup(int32_t index) {
     popupOwner = std::make_unique<PopupOwnerWindow>();
     popupOwner->ShowAt(cursor);
   }
+  if (index == 0) FillProfileSubmenu(MnuProfiles, Ini);
   UINT command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get(), cursor,
                             popupOwner ? popupOwner->Handle() : Handle());
   // The target comes back before the item's action, so that a paste reaches it.
@@ -287,7 +378,13 @@ void TFrmQuillbox::RunCommand(UINT commandId) {
     return;
   }
   if (commandId == kHelpCommand) return Help1Click();
+  if (commandId == kEditPhrasesCommand) return OpenPhraseEditor();
   if (commandId == kVersionInfoCommand) return VersionInfo1Click();
+  if (std::optional<SjisString> profile = ProfileOfCommand(Ini, commandId)) {
+    // The choice is kept at once, as a restart would find it.
+    if (SelectProfile(Ini, *profile)) SaveAndReloadSettings();
+    return;
+  }
   std::optional<PopupItem> item = PopupItemOfCommand(commandId);
   if (!item) return;
   switch (item->command) {
@@ -318,7 +415,7 @@ void TFrmQuillbox::RunOperationCode(OperationCode code) {
                          clipboardForm.Restore();
                          SaveAndReloadSettings();
                        }};
-  RunOperation(code, ports);
+  if (!RunOperation(code, ports)) ShowBalloon(kNoClipboardText);
 }
 
 void TFrmQuillbox::SaveSettingsFile() {
@@ -363,6 +460,12 @@ void TFrmQuillbox::Exit1Click() {
 
 void TFrmQuillbox::Setting1Click() {
   settingsWindow_.DispForm();
+  ActivateWindow(Handle());
+}
+
+// The empty phrase popup's item: the phrase tab, its tree ready for Ins.
+void TFrmQuillbox::OpenPhraseEditor() {
+  settingsWindow_.DispForm(kPhraseTab);
   ActivateWindow(Handle());
 }
 
@@ -429,17 +532,28 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
   PhraseExpansion expansion =
       ExpandPhrase(HoldsUnicodeMark(hint) ? clipboard_->FromWide(SjisToWide(hint)) : hint, ports);
   if (expansion.text.empty()) return;
-  SetClipText(*clipboard_, expansion.text);
-  if (!Ini.DirectOutput) return;
+  if (!Ini.DirectOutput) {
+    SetClipText(*clipboard_, expansion.text);
+    return;
+  }
   HWND target = GetForegroundWindow();
   switch (elevatedNotice_.Decide(reinterpret_cast<uintptr_t>(target), WindowRunsAboveUs(target))) {
     case PasteDelivery::TellUser:
+      SetClipText(*clipboard_, expansion.text);
       ShowPasteByHandBalloon();
       return;
     case PasteDelivery::LeaveOnClipboard:
+      SetClipText(*clipboard_, expansion.text);
       return;
     case PasteDelivery::SendKeys:
       break;
+  }
+  std::optional<ClipboardSnapshot> before;
+  if (Ini.RestoreClipboard) {
+    before = ClipboardSnapshot::Take(Handle());
+    clipboard_->WriteTextOnRequest(expansion.text);
+  } else {
+    SetClipText(*clipboard_, expansion.text);
   }
   if (underWine_) {
     // Wine resets the target's modifier state a moment after it is activated, and the target may
@@ -448,20 +562,43 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
     SendKeyEvents(StaleModifierRelease());
   }
   SendKeyEvents(PasteKeySequence(Ini.OutputKeyCode, CurrentModifierScanCodes()));
+  if (before) RestoreClipboardLater(std::move(*before));
+}
+
+void TFrmQuillbox::RestoreClipboardLater(ClipboardSnapshot snapshot) {
+  clipboardBefore_ = std::move(snapshot);
+  clipboardRestore_.KeysSent(GetTickCount64());
+  // Ticks only until the clipboard is back, a second or two after the paste.
+  SetTimer(Handle(), kClipboardRestoreTimer, kClipboardRestoreTickMs, nullptr);
+}
+
+void TFrmQuillbox::RestoreClipboardStep() {
+  RestoreStep step = clipboardRestore_.Poll(GetTickCount64());
+  if (step == RestoreStep::Wait) return;
+  KillTimer(Handle(), kClipboardRestoreTimer);
+  std::optional<ClipboardSnapshot> before = std::move(clipboardBefore_);
+  clipboardBefore_.reset();
+  if (step == RestoreStep::Restore && before) before->Restore(Handle());
 }
 
 void TFrmQuillbox::ShowPasteByHandBalloon() {
+  ShowBalloon(
+      "貼り付け先のウィンドウは管理者として実行されているため、自動では貼り付けられません。"
+      "定型文はクリップボードにあります。手で貼り付けてください。");
+}
+
+void TFrmQuillbox::ShowBalloon(std::string_view text, DWORD icon) {
   if (!trayIcon_) return;
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = Handle();
   data.uID = kTrayIconId;
   data.uFlags = NIF_INFO;
-  data.dwInfoFlags = NIIF_INFO;
+  data.dwInfoFlags = icon;
   wcscpy_s(data.szInfoTitle, L"Quillbox");
-  wcscpy_s(data.szInfo,
-           L"貼り付け先のウィンドウは管理者として実行されているため、自動では貼り付けられません。"
-           L"定型文はクリップボードにあります。手で貼り付けてください。");
+  std::wstring wide = Utf8ToWide(text);
+  // The balloon holds at most 255 characters.
+  wcsncpy_s(data.szInfo, wide.c_str(), _TRUNCATE);
   Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 

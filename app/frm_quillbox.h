@@ -4,9 +4,14 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <string_view>
+#include <shellapi.h>
 
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/clipboard_snapshot.h"
 #include "app/hook_hot_key.h"
 #include "app/phrase_popup.h"
 #include "app/popup_owner_window.h"
@@ -23,7 +28,9 @@
 #include "ui/settings_window.h"
 #include "ui/win/unique_handle.h"
 #include "ui/win/window_base.h"
+#include "ui_models/clipboard_restore.h"
 #include "ui_models/elevated_paste_notice.h"
+#include "ui_models/hot_key_checks.h"
 #include "ui_models/resident_events.h"
 #include "ui_models/target_window.h"
 
@@ -67,6 +74,8 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void SaveSettingsFile() override;
   void LoadSettingsFile() override;
   KeyNamePort& KeyNames() override { return services_.keyNames; }
+  std::string HotKeysProblem(const SjisString& rightClick, const SjisString& teikeiMenu) override;
+  const FilePath& ExeFile() const override { return exePath_; }
 
   void NotifyTray(std::string_view command);
   void Exit1Click();
@@ -81,6 +90,8 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void FixedMenuClick(const SjisString& hint);
   // The balloon that asks the user to paste by hand into a window running as administrator.
   void ShowPasteByHandBalloon();
+  // A balloon from the tray icon (UTF-8 text, an NIIF_ icon), when there is an icon.
+  void ShowBalloon(std::string_view text, DWORD icon = NIIF_INFO);
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -99,14 +110,25 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   ResidentState State() const;
   ResidentFacts Facts() const;
   void LoadIcons();
+  // Registers the two hot keys from the settings; the ones another program holds.
+  std::vector<TakenHotKey> RegisterHotKeys();
+  // Registers the two keys given (keep: for good, else let go at once); the ones refused.
+  std::vector<TakenHotKey> TryHotKeys(const SjisString& rightClick, const SjisString& teikeiMenu,
+                                      bool keep);
+  // The phrase was pasted: the clipboard from before comes back once the target has read it.
+  void RestoreClipboardLater(ClipboardSnapshot snapshot);
+  void RestoreClipboardStep();
+  void OpenPhraseEditor();
 
   FilePath exePath_;
   ResidentServices services_;
   bool underWine_;
   UINT taskbarCreatedMessage_;
+  UINT alreadyRunningMessage_;
 
   std::unique_ptr<THookHotKey> HookHotKey1;
   UniqueMenu PmnPopup;
+  HMENU MnuProfiles = nullptr;  // the code-profile submenu, owned by PmnPopup
   std::unique_ptr<PhrasePopup> PmnFixed;
   UniqueMenu MnuMain;
   SettingsWindow settingsWindow_;
@@ -123,6 +145,8 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   UniqueIcon largeIcon_;
   UniqueTrayIcon trayIcon_;
   ElevatedPasteNotice elevatedNotice_;
+  ClipboardRestore clipboardRestore_;
+  std::optional<ClipboardSnapshot> clipboardBefore_;
 };
 
 }  // namespace qb

@@ -7,29 +7,22 @@
 
 #include "app/dll_search_hardening.h"
 #include "app/frm_quillbox.h"
+#include "app/instance_signal.h"
 #include "app/win32_date_locale.h"
 #include "app/win32_key_names.h"
 #include "app/win32_settings_store.h"
 #include "ui/win/error_box.h"
 #include "ui/win/unique_handle.h"
 
-namespace {
-
-// The mutex is named after the file name; Windows file names ignore case, so the name is folded
-// to lower case: the same file started as QUILLBOX.EXE is still the same program.
-std::wstring InstanceMutexName(const qb::FilePath& exePath) {
-  std::wstring name = qb::FileNameOf(exePath);
-  CharLowerBuffW(name.data(), static_cast<DWORD>(name.size()));
-  return name;
-}
-
-}  // namespace
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   qb::HardenDllSearch();
   qb::FilePath exePath = qb::ExePath();
-  qb::UniqueOwnedMutex mutex(CreateMutexW(nullptr, TRUE, InstanceMutexName(exePath).c_str()));
-  if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+  qb::UniqueOwnedMutex mutex(CreateMutexW(nullptr, TRUE, qb::InstanceMutexName(exePath).c_str()));
+  if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) {
+    // Nothing happens silently: the running program says that it runs.
+    if (mutex) qb::TellRunningInstance(exePath);
+    return 0;
+  }
 
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES |
                                                      ICC_TAB_CLASSES | ICC_HOTKEY_CLASS};

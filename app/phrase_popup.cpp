@@ -13,6 +13,12 @@ PhrasePopup::PhrasePopup() : PmnFixed_(CreatePopupMenu()) {
 
 void PhrasePopup::MakePopup(const std::vector<TypFixed>& items) {
   DestroyPopup();
+  if (items.empty()) {
+    AppendMenuW(PmnFixed_.get(), MF_STRING | MF_GRAYED, 0, Utf8ToWide(kNoPhrasesCaption).c_str());
+    AppendMenuW(PmnFixed_.get(), MF_STRING, kEditPhrasesCommand,
+                Utf8ToWide(kEditPhrasesCaption).c_str());
+    return;
+  }
   std::vector<int> parents = PhraseMenuParents(items);
   std::vector<HMENU> submenus(items.size(), nullptr);
   for (int parent : parents) {

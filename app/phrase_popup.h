@@ -19,7 +19,8 @@ class PhrasePopup {
   HMENU Menu() const { return PmnFixed_.get(); }
 
   // Builds the items from the phrase list: submenus by level, "-" as a separator line, the
-  // phrase text kept as the item's hint, a command only for items without children.
+  // phrase text kept as the item's hint, a command only for items without children. An empty
+  // list gives a line that says so and the item that opens the phrase editor.
   void MakePopup(const std::vector<TypFixed>& items);
   void DestroyPopup();
   // The phrase text of a chosen item, or nullopt when the command is none of this menu's.

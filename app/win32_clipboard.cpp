@@ -71,22 +71,60 @@ std::wstring Win32Clipboard::ToWide(const SjisString& text) {
   return std::wstring(wide.begin(), wide.end());
 }
 
-void Win32Clipboard::WriteText(const SjisString& text) {
-  std::u16string wide = U32ToUtf16(codec_.Decode(text));
+namespace {
+
+// A clipboard memory block holding the text and its terminating NUL.
+UniqueGlobal TextBlock(const std::u16string& wide) {
   size_t bytes = (wide.size() + 1) * sizeof(char16_t);
   UniqueGlobal block(GlobalAlloc(GMEM_MOVEABLE, bytes));
-  if (!block) throw QuillboxError("クリップボード用のメモリを確保できません。");
-  void* locked = GlobalLock(block.get());
+  void* locked = block ? GlobalLock(block.get()) : nullptr;
   if (!locked) throw QuillboxError("クリップボード用のメモリを確保できません。");
   std::memcpy(locked, wide.c_str(), bytes);
   GlobalUnlock(block.get());
+  return block;
+}
 
+}  // namespace
+
+void Win32Clipboard::WriteText(const SjisString& text) {
+  UniqueGlobal block = TextBlock(U32ToUtf16(codec_.Decode(text)));
   ClipboardSession session(owner_);
   if (!EmptyClipboard()) throw QuillboxError("クリップボードを書き換えられません。");
+  onRequest_.reset();
   if (!SetClipboardData(CF_UNICODETEXT, block.get())) {
     throw QuillboxError("クリップボードに書き込めません。");
   }
   block.release();  // the clipboard owns it now
+}
+
+void Win32Clipboard::WriteTextOnRequest(const SjisString& text) {
+  std::u16string wide = U32ToUtf16(codec_.Decode(text));
+  ClipboardSession session(owner_);
+  if (!EmptyClipboard()) throw QuillboxError("クリップボードを書き換えられません。");
+  onRequest_ = std::move(wide);
+  // A promise of data returns no handle even when it succeeds: the format's presence tells.
+  SetClipboardData(CF_UNICODETEXT, nullptr);
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+    onRequest_.reset();
+    throw QuillboxError("クリップボードに書き込めません。");
+  }
+}
+
+bool Win32Clipboard::RenderRequested(bool open) {
+  if (!onRequest_) return false;
+  std::optional<ClipboardSession> session;
+  if (open) {
+    session.emplace(owner_);
+    // Another program has taken the clipboard meanwhile: nothing of ours is left to render.
+    if (GetClipboardOwner() != owner_) {
+      onRequest_.reset();
+      return false;
+    }
+  }
+  UniqueGlobal block = TextBlock(*onRequest_);
+  onRequest_.reset();
+  if (SetClipboardData(CF_UNICODETEXT, block.get())) block.release();
+  return true;
 }
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,15 @@ class Win32Clipboard : public ClipboardPort {
   SjisString ReadText() override;
   void WriteText(const SjisString& text) override;
 
+  // Puts the text on the clipboard to be rendered when a program asks for it, so that its read
+  // is seen (the owner window's WM_RENDERFORMAT calls RenderRequested).
+  void WriteTextOnRequest(const SjisString& text);
+  // Renders the text written on request, inside WM_RENDERFORMAT (the clipboard is open already)
+  // or, with open set, for WM_RENDERALLFORMATS. False when nothing waited to be rendered.
+  bool RenderRequested(bool open = false);
+  // WM_DESTROYCLIPBOARD: the clipboard was emptied; a text waiting to be rendered is gone.
+  void Emptied() { onRequest_.reset(); }
+
   // The same conversion for other text bound for the clipboard (a typed phrase parameter), so
   // that it keeps every character too.
   SjisString FromWide(std::wstring_view text);
@@ -32,6 +42,7 @@ class Win32Clipboard : public ClipboardPort {
 
  private:
   HWND owner_;
+  std::optional<std::u16string> onRequest_;
   std::unique_ptr<Cp932CharConverter> converter_;
   LosslessCp932 codec_;
 };

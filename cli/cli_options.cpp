@@ -3,11 +3,12 @@
 namespace qb {
 
 const char* const kCliUsage =
-    "usage: quillbox-cli OPERATION [--ini FILE] [--set KEY=VALUE]... [--encoding cp932|utf-8]"
-    " [--eol crlf|lf]\n"
+    "usage: quillbox-cli OPERATION [--ini FILE] [--profile NAME] [--set KEY=VALUE]..."
+    " [--encoding cp932|utf-8] [--eol crlf|lf]\n"
     "       quillbox-cli expand [--clip FILE] [--answer TEXT]... [--now YYYY-MM-DDTHH:MM:SS[.mmm]]"
     " [--encoding ...] [--eol ...]\n"
     "       quillbox-cli settings-roundtrip\n"
+    "       quillbox-cli profiles [--ini FILE] [--encoding ...]\n"
     "operations: plus-sql minus-sql indent-sql indent-plus-sql plus-comment minus-comment connect\n"
     "            change case-maker replace pos-align (or their codes 0-10)\n"
     "line ends: CR LF, LF and CR each end an input line; the output's line ends are those of the\n"
@@ -19,6 +20,8 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
   const std::string& first = args[0];
   if (first == "expand") {
     options.command = CliCommand::Expand;
+  } else if (first == "profiles") {
+    options.command = CliCommand::Profiles;
   } else if (first == "settings-roundtrip") {
     options.command = CliCommand::SettingsRoundtrip;
   } else if (auto op = ParseOperation(first)) {
@@ -28,6 +31,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
   }
   const bool expand = options.command == CliCommand::Expand;
   const bool roundtrip = options.command == CliCommand::SettingsRoundtrip;
+  const bool operation = options.command == CliCommand::Operation;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& {
@@ -55,7 +59,10 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
     } else if (arg == "--ini" && !expand && !roundtrip) {
       options.iniPath = value();
       if (options.iniPath.empty()) throw UsageError("--ini needs a file name");
-    } else if (arg == "--set" && !expand && !roundtrip) {
+    } else if (arg == "--profile" && operation) {
+      options.profile = value();
+      if (options.profile.empty()) throw UsageError("--profile needs a name");
+    } else if (arg == "--set" && operation) {
       const std::string& v = value();
       size_t eq = v.find('=');
       if (eq == std::string::npos || eq == 0) throw UsageError("malformed --set (KEY=VALUE): " + v);

@@ -16,7 +16,7 @@ class UsageError : public std::runtime_error {
   explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
-enum class CliCommand { Operation, Expand, SettingsRoundtrip };
+enum class CliCommand { Operation, Expand, SettingsRoundtrip, Profiles };
 enum class CliEncoding { Utf8, Cp932 };
 enum class CliEol { Input, CrLf, Lf };  // Input: the style of the input's first line end
 
@@ -24,6 +24,7 @@ struct CliOptions {
   CliCommand command = CliCommand::Operation;
   OperationCode operation = OperationCode::ConnectSQL;
   std::string iniPath;                                    // empty: every setting at its default
+  std::string profile;                                    // --profile NAME; empty: the file's
   std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE, in order
   CliEncoding encoding = CliEncoding::Utf8;
   CliEol eol = CliEol::Input;

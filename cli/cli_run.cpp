@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "cli/cli_line_ends.h"
 #include "cli/cli_options.h"
@@ -16,13 +17,33 @@
 #include "engine/unicode_text.h"
 #include "settings/ini_clipboard_form.h"
 #include "settings/ini_fields.h"
+#include "settings/profile_choice.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
 
 namespace {
 
+int32_t DecimalSetting(const std::string& key, const SjisString& value) {
+  bool decimal = !value.empty();
+  for (size_t i = 0; i < value.size(); ++i) {
+    bool sign = i == 0 && (value[i] == '-' || value[i] == '+') && value.size() > 1;
+    if (!sign && (value[i] < '0' || value[i] > '9')) decimal = false;
+  }
+  int32_t parsed = 0;
+  if (!decimal || !TryToInt32(value, parsed)) {
+    throw UsageError(key + " takes a decimal 32-bit integer, not: " + value);
+  }
+  return parsed;
+}
+
 void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
+  if (EqualsIgnoreCase(key, "Escape")) {
+    std::optional<EscapeStyle> style = ParseEscapeStyle(value);
+    if (!style) throw UsageError("Escape takes None, Doubled or Backslash, not: " + value);
+    ini.Escape = *style;
+    return;
+  }
   const IniField* field = FindIniField(key);
   if (!field) throw UsageError("unknown setting: " + key);
   if (auto* s = std::get_if<SjisString TypIni::*>(&field->member)) {
@@ -31,16 +52,10 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
     if (value != "0" && value != "1") throw UsageError(key + " takes 0 or 1, not: " + value);
     ini.*(*b) = value == "1";
   } else if (auto* n = std::get_if<int32_t TypIni::*>(&field->member)) {
-    bool decimal = !value.empty();
-    for (size_t i = 0; i < value.size(); ++i) {
-      bool sign = i == 0 && (value[i] == '-' || value[i] == '+') && value.size() > 1;
-      if (!sign && (value[i] < '0' || value[i] > '9')) decimal = false;
-    }
-    int32_t parsed = 0;
-    if (!decimal || !TryToInt32(value, parsed)) {
-      throw UsageError(key + " takes a decimal 32-bit integer, not: " + value);
-    }
-    ini.*(*n) = parsed;
+    ini.*(*n) = DecimalSetting(key, value);
+  } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field->member)) {
+    // The empty value unsets it.
+    ini.*(*o) = value.empty() ? std::nullopt : std::optional(DecimalSetting(key, value));
   }
 }
 
@@ -55,6 +70,9 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   }
   Ini = TypIni();
   if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
+  if (!options.profile.empty() && !SelectProfile(Ini, text.In(options.profile, "--profile"))) {
+    throw UsageError("unknown profile: " + options.profile + " (see quillbox-cli profiles)");
+  }
   // Characters that cp932 lacks: marks in the file, the text's own form in the operation.
   IniClipboardForm textForm(Ini, [&](std::string_view s) { return text.FromSettings(s); });
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
@@ -67,6 +85,15 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   ConvertCrLf(result, OutputLineEnd(options.eol, input));
   out = text.Out(std::move(result));
   return 0;
+}
+
+// The profiles of the file (or the shipped ones), one name a line.
+std::string ListProfiles(const CliOptions& options) {
+  Ini = TypIni();
+  if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
+  SjisString names;
+  for (const CodeProfile& profile : Ini.Profiles) names.append(profile.Name).append("\n");
+  return CliText(options.encoding).Out(std::move(names));
 }
 
 }  // namespace
@@ -86,6 +113,9 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
         return RunOperationCommand(options, input, out);
       case CliCommand::Expand:
         return RunExpandCommand(options, input, out, err);
+      case CliCommand::Profiles:
+        out = ListProfiles(options);
+        return 0;
       case CliCommand::SettingsRoundtrip:
         out = SettingsRoundtrip(input);
         return 0;

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
 #endif
     std::string input;
-    bool needsInput = args.empty() || (args[0] != "--help" && args[0] != "-h");
+    bool needsInput =
+        args.empty() || (args[0] != "--help" && args[0] != "-h" && args[0] != "profiles");
     if (needsInput) input = qb::ReadStandardInput();
     std::string out, err;
     int status = qb::RunCli(args, input, out, err);

@@ -8,24 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "clipboard_session.h"
+
 namespace {
-
-// The clipboard, opened for one scope.
-class ClipboardSession {
- public:
-  explicit ClipboardSession(HWND owner) {
-    for (int i = 0; i < 50 && !(open_ = OpenClipboard(owner)); ++i) Sleep(100);
-  }
-  ~ClipboardSession() {
-    if (open_) CloseClipboard();
-  }
-  ClipboardSession(const ClipboardSession&) = delete;
-  ClipboardSession& operator=(const ClipboardSession&) = delete;
-  bool IsOpen() const { return open_; }
-
- private:
-  bool open_ = false;
-};
 
 // Memory for the clipboard: freed here unless the clipboard took it.
 class GlobalMemory {
@@ -41,23 +26,6 @@ class GlobalMemory {
 
  private:
   HGLOBAL handle_;
-};
-
-// A message-only window, so that the clipboard has an owner.
-class OwnerWindow {
- public:
-  OwnerWindow()
-      : hwnd_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
-                              nullptr)) {}
-  ~OwnerWindow() {
-    if (hwnd_) DestroyWindow(hwnd_);
-  }
-  OwnerWindow(const OwnerWindow&) = delete;
-  OwnerWindow& operator=(const OwnerWindow&) = delete;
-  HWND Get() const { return hwnd_; }
-
- private:
-  HWND hwnd_;
 };
 
 }  // namespace
@@ -78,8 +46,8 @@ int wmain(int argc, wchar_t** argv) {
   text[units] = L'\0';
   GlobalUnlock(memory.Get());
 
-  OwnerWindow owner;
-  ClipboardSession clipboard(owner.Get());
+  qb_e2e::OwnerWindow owner;
+  qb_e2e::ClipboardSession clipboard(owner.Get());
   if (!clipboard.IsOpen() || !EmptyClipboard()) return 1;
   if (!SetClipboardData(CF_UNICODETEXT, memory.Get())) return 1;
   memory.Release();  // the clipboard owns it now

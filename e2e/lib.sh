@@ -372,3 +372,50 @@ qb_expect_dialog_keyboard() {
   qb_fail "\"$1\" came up without the keyboard"
   qb_dialog_ready "$1"
 }
+# --- Balloons, window geometry, the registry ----------------------------------------------------
+
+# What the balloons on the screen say, by a small Windows program reading the tooltips.
+qb_balloons() {
+  cp -n "$QB_BUILD/windows/tests/qb_balloon_reader.exe" "$QB_APP_DIR/" 2>/dev/null
+  rm -f "$QB_APP_DIR/balloons.txt"
+  wine 'C:\Quillbox\qb_balloon_reader.exe' 'C:\Quillbox\balloons.txt' >/dev/null 2>&1
+  cat "$QB_APP_DIR/balloons.txt" 2>/dev/null
+}
+qb_balloon_says() { qb_balloons | grep -qF -- "$1"; }
+
+# "X Y WIDTH HEIGHT" of an X window, from xwininfo (xdotool doubles Wine's positions).
+qb_geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+qb_visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+
+# The program's popup menu that is up (its first), as an X window id.
+qb_popup_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --class quillbox.exe 2>/dev/null); do
+    [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1x1' || { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# The current user's Run key, as the program's prefix sees it.
+qb_run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+qb_run_entry() { wine reg query "$qb_run_key" /v "${1:-quillbox}" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r'; }
+# Notepad's text is exactly the file's bytes (read through the clipboard).
+qb_notepad_is() { qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$1"; }
+
+# qb_run_scenarios WHAT NAME...: a file of scenarios run on its own: a fresh run, scenario_NAME for
+# each name in turn, the program's own Exit when it still runs, and the verdict of the run.
+qb_run_scenarios() {
+  local what=$1 s
+  shift
+  rm -rf "$QB_ARTIFACTS"
+  trap qb_cleanup EXIT
+  qb_begin_run
+  for s in "$@"; do "scenario_$s"; done
+  if qb_running "$QB_PROGRAM_PID"; then qb_exit_program || qb_fail "Exit at the end"; fi
+  qb_end_run "$what"
+}

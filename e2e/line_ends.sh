@@ -75,11 +75,8 @@ LE_SCENARIOS="undo_first lf_text"
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
+  # shellcheck source=e2e/lib.sh
   . "$(dirname "$0")/lib.sh"
-  rm -rf "$QB_ARTIFACTS"
-  trap qb_cleanup EXIT
-  qb_begin_run
-  for s in ${*:-$LE_SCENARIOS}; do "scenario_$s"; done
-  if qb_running "$QB_PROGRAM_PID"; then qb_exit_program || qb_fail "Exit at the end"; fi
-  qb_end_run "line-end scenarios"
+  # shellcheck disable=SC2048,SC2086  # the names are split into words on purpose
+  qb_run_scenarios "line-end scenarios" ${*:-$LE_SCENARIOS}
 fi

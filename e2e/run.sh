@@ -4,12 +4,13 @@
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/scenarios.sh"
+. "$(dirname "$0")/profiles.sh"
 
 rm -rf "$QB_ARTIFACTS"
 trap qb_cleanup EXIT
 qb_begin_run
 
-scenarios=${QB_E2E_SCENARIOS:-first_run operations replace phrases hostile instances about}
+scenarios=${QB_E2E_SCENARIOS:-first_run operations replace phrases profiles hostile instances about}
 for s in $scenarios; do
   "scenario_$s"
 done

@@ -15,10 +15,12 @@ AddSpaceAS=1
 LastKanma=1
 IndentCnt=4
 MaxKetasuAS=80
+Escape=Doubled
 
 [Fixed]
 DirectOutput=0
 OutputKeyCode=1
+RestoreClipboard=0
 Count=0
 
 [Replace]
@@ -39,6 +41,27 @@ CommentBefore=1
 CommentAfter=0
 BeforePlusCnt=4
 '
+# qb_profile_entry N NAME HENSU DAINYU KUGIRI RENKETSU LAST PLUSLASTSPACE ESCAPE: one profile of
+# section Profiles as the program writes it.
+qb_profile_entry() {
+  printf '%sName=%s\n%sHensu=%s\n%sDainyu=%s\n%sKugiri=%s\n%sRenketsu=%s\n%sLast=%s\n' \
+    "$1" "$2" "$1" "$3" "$1" "$4" "$1" "$5" "$1" "$6" "$1" "$7"
+  printf '%sFirstLineNull=1\n%sPlusLastSpace=%s\n%sLastKanma=1\n%sBeforePlusCnt=4\n%sEscape=%s\n' \
+    "$1" "$1" "$8" "$1" "$1" "$1" "$9"
+}
+QB_DEFAULT_INI="$QB_DEFAULT_INI
+[Profiles]
+Current=VB.NET/VBA
+Count=8
+$(qb_profile_entry 1 VB.NET/VBA StrSQL = '"' + '' 0 Doubled)
+$(qb_profile_entry 2 'C#' sql = '"' + ';' 1 Backslash)
+$(qb_profile_entry 3 Java sql = '"' + ';' 1 Backslash)
+$(qb_profile_entry 4 JavaScript/TypeScript sql = '"' + ';' 1 Backslash)
+$(qb_profile_entry 5 PHP '$sql' = "'" . ';' 1 Backslash)
+$(qb_profile_entry 6 Python sql = '"' + '' 1 Backslash)
+$(qb_profile_entry 7 Delphi/Pascal StrSQL := "'" + ';' 1 Doubled)
+$(qb_profile_entry 8 C++ sql = '"' + ';' 1 Backslash)
+"
 
 # First run: the settings file appears with every default; Exit ends the process and takes the
 # tray icon away.

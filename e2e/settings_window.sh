@@ -2,8 +2,8 @@
 # tree list's tooltip, and screenshots at 96 and 144 DPI. Sourced after lib.sh by the runner, or
 # run directly (bash e2e/settings_window.sh [SCENARIO...]).
 #
-# The window opens at the top-left corner of the desktop; the mouse positions below are its
-# controls at 96 DPI. Everything else goes by keyboard, as a user without a mouse would.
+# The window opens at the top-left corner of the desktop (its place in the settings file); the
+# mouse positions below are its controls at 96 DPI. Everything else goes by keyboard, as a user without a mouse would.
 
 SW_DPI=96
 SW_TAB_X=(35 88 144)
@@ -43,7 +43,7 @@ sw_ini() {
     '[Replace]' 'Search=' 'Replace=' 'Kubetsu=0' '' \
     '[HotKey]' "RightClick=$right" "TeikeiMenu=$teikei" '' \
     '[Other]' "Comment='" 'Change==' "Pos='" 'Pos2=' 'CommentBefore=1' 'CommentAfter=0' \
-    'BeforePlusCnt=4'
+    'BeforePlusCnt=4' 'FormLeft=0' 'FormTop=0'
 }
 
 # A hot-key text as xdotool names it: "Ctrl+Alt+O" -> "ctrl+alt+o".
@@ -184,6 +184,7 @@ sw_ini_copy() { cp "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_same() { cmp -s "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_utf8() { iconv -f CP932 -t UTF-8 "$(qb_ini)" | tr -d '\r'; }
 sw_ini_section() { sw_ini_utf8 | sed -n "/^\[$1\]/,/^\$/p" | sed '1d;/^$/d'; }
+sw_section_is() { [ "$(sw_ini_section "$1")" = "$2" ]; }
 
 # The operation popup from the tray, an item by its access key, and the clipboard after it.
 sw_operation() {
@@ -330,7 +331,7 @@ scenario_settings_hotkeys() {
   sw_start || { qb_fail "hot keys: the program did not start"; return; }
   sw_open || { qb_fail "hot keys: the window did not open"; return; }
   sw_tab 2
-  sw_tabs 9  # past the list (row 0 selected) to the hot-key box
+  sw_tabs 10  # past the start-up box and the list (row 0 selected) to the hot-key box
   xdotool key ctrl+alt+k
   xdotool key Tab space  # 適用
   sw_ok
@@ -379,7 +380,7 @@ scenario_settings_hotkeys() {
 
   sw_open
   sw_tab 2
-  sw_tabs 8
+  sw_tabs 9  # the list
   xdotool key Down Delete
   sw_ok
   qb_ini_has 'TeikeiMenu=' && qb_ini_has 'RightClick=Ctrl+Alt+P' ||
@@ -480,9 +481,11 @@ scenario_settings_phrases() {
   sw_window_shot phrases-edited 'Quillbox Setting'
   sw_ok
   local expected
-  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'Count=7'
+  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=7'
     sw_fixed_lines 'C|c|0|0' 'N1|x$RETURN$y|0|0' 'N2|z|0|1' 'N3|w|1|0' 'A2|L1$RETURN$L2|0|0' \
       'B|b|0|1' 'B1|b1|1|0')
+  # The window hides before the file is written.
+  qb_wait 10 "the saved tree" sw_section_is Fixed "$expected"
   sw_expect_fixed "$expected" "the edited tree is saved" "phrases: the saved tree differs"
   qb_clip_set before
   if sw_retry 10 "the phrase popup" "xdotool key ctrl+alt+p" sw_popup_visible; then
@@ -629,7 +632,7 @@ scenario_settings_targets() {
   xdotool key space  # Apply once more: the box still holds the key
   sw_ok
   local expected
-  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'Count=2'
+  expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=2'
     sw_fixed_lines 'A|a|0|0' "$cafe|$sushi|0|0")
   sw_expect_fixed "$expected" "the separator went and the marked characters stayed" \
     "targets: the saved tree differs"

@@ -1,5 +1,6 @@
 #include "engine/minus_sql.h"
 
+#include "engine/code_literal_lines.h"
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
 #include "settings/typ_ini.h"
@@ -9,6 +10,12 @@ namespace qb {
 SjisString MinusSQL(std::string_view text) {
   const SjisString k = Trim(Ini.Kugiri);
   if (k.empty()) return SjisString();
+  if (Ini.Escape != EscapeStyle::None) {
+    // Escapes are read across the lines of a literal.
+    SplitLines(text);
+    TextLines = LiteralTextOfLines(TextLines, k, Trim(Ini.Hensu), Ini.Escape);
+    return LinesToText();
+  }
   const LineCount count = CountLines(text);
   SjisString out;
   out.reserve(count.bytes + 2 * count.lines);

@@ -7,9 +7,10 @@
 
 namespace qb {
 
-// Every line that holds the delimiter Ini.Kugiri becomes the text between its first and its last
-// delimiter (or everything behind a lone one); other lines stay. An empty delimiter gives the
-// empty text.
+// With an escape style (Ini.Escape), every line is read as code: see LiteralTextOfLines. With
+// EscapeStyle::None, every line that holds the delimiter Ini.Kugiri becomes the text between its
+// first and its last delimiter (or everything behind a lone one); other lines stay. An empty
+// delimiter gives the empty text.
 SjisString MinusSQL(std::string_view text);
 
 }  // namespace qb

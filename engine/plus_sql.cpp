@@ -1,6 +1,7 @@
 #include "engine/plus_sql.h"
 
 #include "engine/sql_code_comments.h"
+#include "engine/string_literal.h"
 #include "engine/text_lines.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
@@ -20,10 +21,11 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
   const SjisString tail = k + l + "\r\n";
 
   // Each line as the code holds it: comments carried, a space behind it, and on the last line
-  // no ";". forEach(f) gives f(line, space to add) for every line, from views of the text.
+  // no ";", escaped as the code's literals need. forEach(f) gives f(line, space to add) for every
+  // line, from views of the text where nothing changes.
   auto forEachCodeLine = [&](auto&& f) {
     SqlRunState state;
-    SjisString scratch;
+    SjisString scratch, escaped;
     for (size_t start = 0; start < text.size();) {
       const TextLine line = LineAt(text, start);
       std::string_view code = CarryCommentsInLine(line.bytes, state, scratch);
@@ -35,6 +37,13 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
           code = trimmed.substr(0, trimmed.size() - 1);
           space = false;
         }
+      }
+      if (Ini.Escape != EscapeStyle::None) {
+        escaped.assign(code);
+        if (space) escaped.push_back(' ');
+        escaped = EscapeLiteral(escaped, k, Ini.Escape);
+        code = escaped;
+        space = false;
       }
       f(code, space);
       start = line.next;

@@ -22,9 +22,9 @@ void SetClipText(ClipboardPort& clipboard, const SjisString& text) {
   clipboard.WriteText(text);
 }
 
-void RunOperation(OperationCode code, OperationPorts& ports, size_t resultFloorBytes) {
+bool RunOperation(OperationCode code, OperationPorts& ports, size_t resultFloorBytes) {
   BusyCursorScope busy(ports.cursor);
-  if (!GetClipText(ports.clipboard, true)) return;
+  if (!GetClipText(ports.clipboard, true)) return false;
   SjisString result = RunRoutine(code, ClipData.ClipText,
                                  ResultLimitFor(ClipData.ClipText.size(), resultFloorBytes));
   // The clipboard is written before ClipText changes: if the write fails, the state stays as the
@@ -32,6 +32,7 @@ void RunOperation(OperationCode code, OperationPorts& ports, size_t resultFloorB
   SetClipText(ports.clipboard, result);
   ClipData.ClipText = std::move(result);
   if (code == OperationCode::Replace && ports.saveAndReloadSettings) ports.saveAndReloadSettings();
+  return true;
 }
 
 void Undo1Click(ClipboardPort& clipboard) {

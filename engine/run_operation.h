@@ -17,10 +17,11 @@ struct OperationPorts {
   std::function<void()> saveAndReloadSettings;
 };
 
-// Runs one operation on the clipboard text. A routine's error propagates to the caller after the
+// Runs one operation on the clipboard text; false when the clipboard holds no text (nothing
+// changes, and the caller tells the user). A routine's error propagates to the caller after the
 // cursor is restored; the clipboard then holds what it held before. So it does when the result
 // would pass ResultLimitFor(the clipboard text, resultFloorBytes) (ResultTooLargeError).
-void RunOperation(OperationCode code, OperationPorts& ports,
+bool RunOperation(OperationCode code, OperationPorts& ports,
                   size_t resultFloorBytes = kResultFloorBytes);
 
 // Reads the clipboard into ClipData.ClipText (and UndoText with keepUndo); false without text.

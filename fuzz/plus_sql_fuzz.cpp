@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   static const char* const kDelimiters[] = {"\"", "'", " @@ ", "\x81\x40"};
   qb::Ini = qb::TypIni();
+  qb::Ini.Escape = qb::EscapeStyle::None;  // the escape styles have a target of their own
   qb::Ini.FirstLineNull = options & 1;
   qb::Ini.LastKanma = options & 2;
   qb::Ini.PlusLastSpace = options & 4;

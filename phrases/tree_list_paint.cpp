@@ -4,6 +4,10 @@
 
 namespace qb {
 
+int TitleColumnWidth(std::optional<int> firstSectionWidth, int clientWidth) {
+  return firstSectionWidth ? std::min(*firstSectionWidth, clientWidth) : clientWidth;
+}
+
 TitlePaint PlanTitle(const PixelRect& labelRect, int firstColumnWidth, const RowState& state) {
   TitlePaint p;
   int limit = firstColumnWidth - kTitleEndGap;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace qb {
@@ -36,6 +37,10 @@ struct RowState {
   bool focused = false;         // the control has the focus
   bool isSelectedNode = false;  // the row is the tree's selected node
 };
+
+// Where titles must end: the first header section's right edge, but never beyond the client area,
+// which a vertical scroll bar narrows (the header keeps the control's full width).
+int TitleColumnWidth(std::optional<int> firstSectionWidth, int clientWidth);
 
 // labelRect is the node's text rectangle; firstColumnWidth is header section 0's width, or the
 // control's client width without a header.

@@ -42,6 +42,12 @@ bash e2e/settings_window.sh
 echo "== end-to-end tests of line ends and undo under Wine"
 bash e2e/line_ends.sh
 
+echo "== end-to-end test of real SQL from notepad and back under Wine"
+bash e2e/notepad_sql.sh
+
+echo "== end-to-end tests of what users of a tray tool expect"
+bash e2e/tray_manners.sh
+
 echo "== soak run: memory over a thousand operations and a hundred settings windows"
 bash e2e/soak.sh
 

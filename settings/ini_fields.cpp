@@ -4,7 +4,7 @@
 
 namespace qb {
 
-const std::array<IniField, 28> kIniFields = {{
+const std::array<IniField, 31> kIniFields = {{
     {"SQL", "Hensu", IniKind::String, &TypIni::Hensu},
     {"SQL", "Dainyu", IniKind::String, &TypIni::Dainyu},
     {"SQL", "Kugiri", IniKind::String, &TypIni::Kugiri},
@@ -21,6 +21,7 @@ const std::array<IniField, 28> kIniFields = {{
     {"SQL", "MaxKetasuAS", IniKind::Integer, &TypIni::MaxKetasuAS},
     {"Fixed", "DirectOutput", IniKind::Boolean, &TypIni::DirectOutput},
     {"Fixed", "OutputKeyCode", IniKind::Integer, &TypIni::OutputKeyCode},
+    {"Fixed", "RestoreClipboard", IniKind::Boolean, &TypIni::RestoreClipboard},
     {"Replace", "Search", IniKind::String, &TypIni::Search},
     {"Replace", "Replace", IniKind::String, &TypIni::Replace},
     {"Replace", "Kubetsu", IniKind::Boolean, &TypIni::Kubetsu},
@@ -33,6 +34,8 @@ const std::array<IniField, 28> kIniFields = {{
     {"Other", "CommentBefore", IniKind::Boolean, &TypIni::CommentBefore},
     {"Other", "CommentAfter", IniKind::Boolean, &TypIni::CommentAfter},
     {"Other", "BeforePlusCnt", IniKind::Integer, &TypIni::BeforePlusCnt},
+    {"Other", "FormLeft", IniKind::OptionalInteger, &TypIni::FormLeft},
+    {"Other", "FormTop", IniKind::OptionalInteger, &TypIni::FormTop},
 }};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -11,18 +11,21 @@
 
 namespace qb {
 
-enum class IniKind { String, Boolean, Integer, HotKey };
+// OptionalInteger: an integer that may be unset; an unset one is not written.
+enum class IniKind { String, Boolean, Integer, HotKey, OptionalInteger };
 
 struct IniField {
   std::string_view section;
   std::string_view key;
   IniKind kind;
-  std::variant<SjisString TypIni::*, bool TypIni::*, int32_t TypIni::*> member;
+  std::variant<SjisString TypIni::*, bool TypIni::*, int32_t TypIni::*,
+               std::optional<int32_t> TypIni::*>
+      member;
 };
 
 // In file order: SQL, Fixed (DirectOutput, OutputKeyCode; the phrase list follows), Replace,
 // HotKey, Other.
-extern const std::array<IniField, 28> kIniFields;
+extern const std::array<IniField, 31> kIniFields;
 
 // Looks a key up without regard to case.
 const IniField* FindIniField(std::string_view key);

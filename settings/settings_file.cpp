@@ -8,9 +8,11 @@
 #include "engine/quillbox_error.h"
 #include "engine/text_helpers.h"
 #include "phrases/phrase_tree.h"
+#include "settings/ini_entry.h"
 #include "settings/ini_fields.h"
 #include "settings/ini_lines.h"
 #include "settings/multi_line_value.h"
+#include "settings/profiles_section.h"
 
 namespace qb {
 
@@ -19,6 +21,7 @@ namespace {
 // The program's own sections, in the order they are written.
 constexpr std::array<std::string_view, 5> kOwnSections = {"SQL", "Fixed", "Replace", "HotKey",
                                                           "Other"};
+constexpr int kSqlSection = 0;
 constexpr int kFixedSection = 1;
 constexpr int kForeign = -1;
 // A Count up to this is taken exactly; a larger one only as far as the items present reach.
@@ -107,23 +110,6 @@ std::vector<TypFixed> BuildItems(int32_t count, std::vector<ItemValue>& values) 
   return items;
 }
 
-// Values of single-line kinds cannot hold a line break: it would end the entry's line.
-std::string_view SingleLine(std::string_view value, std::string& scratch) {
-  if (value.find_first_of("\r\n") == std::string_view::npos) return value;
-  scratch.clear();
-  for (char c : value) {
-    if (c != '\r' && c != '\n') scratch += c;
-  }
-  return scratch;
-}
-
-void AppendEntry(std::string& out, std::string_view key, std::string_view value) {
-  out.append(key);
-  out += '=';
-  out.append(value);
-  out += "\r\n";
-}
-
 [[noreturn]] void ThrowCannotOpen(const FilePath& file) {
   throw QuillboxError("ファイル " + PathToUtf8(file) + " は開けません");
 }
@@ -196,10 +182,14 @@ SettingsContent ParseSettings(std::string_view fileBytes) {
       content.ini.*(*b) = ReadInteger(value, defaults.*(*b) ? 1 : 0) != 0;
     } else if (auto* n = std::get_if<int32_t TypIni::*>(&field.member)) {
       content.ini.*(*n) = ReadInteger(value, defaults.*(*n));
+    } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field.member)) {
+      int32_t parsed;
+      if (value && TryToInt32(*value, parsed)) content.ini.*(*o) = parsed;
     }
   }
   int32_t count = std::max(ReadInteger(countValue, 0), 0);
   content.items = NormalizePhraseList(BuildItems(count, itemValues));
+  ReadProfiles(fileBytes, content.ini);
   return content;
 }
 
@@ -211,7 +201,8 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
   ForEachIniLine(existingBytes, [&](const IniLine& line) {
     if (line.isSection) {
       if (inForeign) out += "\r\n";
-      inForeign = OwnSectionIndex(line.name) == kForeign;
+      inForeign =
+          OwnSectionIndex(line.name) == kForeign && !EqualsIgnoreCase(line.name, kProfilesSection);
       if (inForeign) {
         out += '[';
         out.append(line.name);
@@ -221,7 +212,7 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
     }
     if (!inForeign) return;
     if (line.hasEquals) {
-      AppendEntry(out, line.key, line.value);
+      AppendIniEntry(out, line.key, line.value);
     } else {
       out.append(line.text);
       out += "\r\n";
@@ -238,25 +229,31 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
     for (const IniField& field : kIniFields) {
       if (field.section != sectionName) continue;
       if (auto* str = std::get_if<SjisString TypIni::*>(&field.member)) {
-        AppendEntry(out, field.key, SingleLine(ini.*(*str), scratch));
+        AppendIniEntry(out, field.key, SingleLineValue(ini.*(*str), scratch));
       } else if (auto* b = std::get_if<bool TypIni::*>(&field.member)) {
-        AppendEntry(out, field.key, ini.*(*b) ? "1" : "0");
+        AppendIniEntry(out, field.key, ini.*(*b) ? "1" : "0");
       } else if (auto* n = std::get_if<int32_t TypIni::*>(&field.member)) {
-        AppendEntry(out, field.key, std::to_string(ini.*(*n)));
+        AppendIniEntry(out, field.key, std::to_string(ini.*(*n)));
+      } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field.member)) {
+        // Unset, the key is left out: a window never shown has no place to keep.
+        if (const std::optional<int32_t>& v = ini.*(*o))
+          AppendIniEntry(out, field.key, std::to_string(*v));
       }
     }
+    if (s == kSqlSection) AppendSqlProfileKeys(out, ini);
     if (s == kFixedSection) {
-      AppendEntry(out, "Count", std::to_string(items.size()));
+      AppendIniEntry(out, "Count", std::to_string(items.size()));
       for (size_t i = 0; i < items.size(); ++i) {
         std::string n = std::to_string(i + 1);
-        AppendEntry(out, n + "T", EncodeMultiLine(items[i].Title));
-        AppendEntry(out, n + "D", EncodeMultiLine(items[i].Data));
-        AppendEntry(out, n + "L", std::to_string(items[i].Level));
-        AppendEntry(out, n + "C", items[i].HasChildren ? "1" : "0");
+        AppendIniEntry(out, n + "T", EncodeMultiLine(items[i].Title));
+        AppendIniEntry(out, n + "D", EncodeMultiLine(items[i].Data));
+        AppendIniEntry(out, n + "L", std::to_string(items[i].Level));
+        AppendIniEntry(out, n + "C", items[i].HasChildren ? "1" : "0");
       }
     }
     out += "\r\n";
   }
+  AppendProfilesSection(out, ini);
   return out;
 }
 

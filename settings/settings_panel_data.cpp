@@ -31,6 +31,7 @@ SqlPanelData SqlPanelFromIni(const TypIni& ini) {
   d.AutoKaigyo = ini.AutoKaigyo;
   d.AddSpaceAS = ini.AddSpaceAS;
   d.MaxKetasuAS = std::to_string(ini.MaxKetasuAS);
+  d.Escape = ini.Escape;
   return d;
 }
 
@@ -49,6 +50,7 @@ void SqlPanelToIni(const SqlPanelData& d, TypIni& ini) {
   ini.AddSpaceAS = d.AddSpaceAS;
   ini.IndentCnt = PositiveOr(d.IndentCnt, kDefaultIndentCnt);
   ini.MaxKetasuAS = PositiveOr(d.MaxKetasuAS, kDefaultMaxKetasuAS);
+  ini.Escape = d.Escape;
 }
 
 OtherPanelData OtherPanelFromIni(const TypIni& ini) {

@@ -23,6 +23,7 @@ struct SqlPanelData {
   bool AutoKaigyo = false;
   bool AddSpaceAS = false;
   SjisString MaxKetasuAS;  // edit text
+  EscapeStyle Escape = EscapeStyle::None;
 
   bool operator==(const SqlPanelData&) const = default;
 };

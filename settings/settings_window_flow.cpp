@@ -10,8 +10,10 @@ void OpenSettingsWindow(SettingsWindowSteps& steps) {
 }
 
 void ConfirmSettingsWindow(SettingsWindowSteps& steps) {
+  if (!steps.AcceptEdits()) return;
   steps.DestroyForms();
   steps.HideWindow();
+  steps.KeepPlace();
   steps.DestroyPopup();
   steps.MakePopup();
   steps.AddHotKey();
@@ -29,6 +31,7 @@ void CancelSettingsWindow(SettingsWindowSteps& steps) {
     throw;
   }
   steps.AddHotKey();
+  if (steps.KeepPlace()) steps.SavePlaceQuietly();
 }
 
 }  // namespace qb

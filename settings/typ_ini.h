@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+#include <optional>
 
 #include "engine/sjis.h"
+#include "settings/code_profile.h"
 
 namespace qb {
 
@@ -34,13 +37,23 @@ struct TypIni {
   bool CommentBefore = true;                      // Other
   bool CommentAfter = false;                      // Other
   int32_t BeforePlusCnt = kDefaultBeforePlusCnt;  // Other
+  // Other: where the user left the settings window (screen pixels); none until it has been shown.
+  std::optional<int32_t> FormLeft;
+  std::optional<int32_t> FormTop;
   int32_t OutputKeyCode = kDefaultOutputKeyCode;  // Fixed
   bool DirectOutput = false;                      // Fixed
+  bool RestoreClipboard = false;                  // Fixed: the clipboard comes back after a paste
   SjisString Search;                              // Replace
   SjisString Replace;                             // Replace
   bool Kubetsu = false;                           // Replace
   SjisString RightClick;                          // HotKey
   SjisString TeikeiMenu = "Ctrl+Alt+P";           // HotKey
+  // The current code profile: its values are the SQL fields above, with BeforePlusCnt and the
+  // escape style; its name and the whole list live in section Profiles.
+  EscapeStyle Escape = EscapeStyle::Doubled;              // SQL
+  SjisString Profile = SjisString(kDefaultProfileName);   // Profiles
+  std::vector<CodeProfile> Profiles = ShippedProfiles();  // Profiles; the current one's entry
+                                                          // is brought up to date on a save
 
   bool operator==(const TypIni&) const = default;
 };

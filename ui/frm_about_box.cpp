@@ -2,6 +2,10 @@
 
 #include <shellapi.h>
 
+#include "ui/win/error_box.h"
+#include "ui/win/wide_text.h"
+#include "ui_models/shell_open_failure.h"
+
 namespace qb {
 
 namespace {
@@ -65,12 +69,33 @@ void TFrmAboutBox::OnCommand(int id, int notifyCode, HWND) {
 
 // The link's address itself is opened (a "URL:" prefix would make ShellExecute open nothing).
 void TFrmAboutBox::LblUrlClick() {
-  ShellExecuteW(Handle(), L"open", webAddress_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  OpenLink(webAddress_);
 }
 
 void TFrmAboutBox::LblMailClick() {
-  std::wstring target = L"mailto:" + mailAddress_;
-  ShellExecuteW(Handle(), L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  OpenLink(L"mailto:" + mailAddress_);
+}
+
+// A link that opens nothing says why, instead of a click that seems to do nothing.
+// A page beside the exe is looked for first: a browser handed a dead file address would only show
+// an error page of its own.
+void TFrmAboutBox::OpenLink(const std::wstring& target) {
+  constexpr std::wstring_view kFileScheme = L"file:///";
+  INT_PTR result = 33;
+  if (target.starts_with(kFileScheme)) {
+    std::wstring path = target.substr(kFileScheme.size());
+    for (wchar_t& c : path) {
+      if (c == L'/') c = L'\\';
+    }
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) result = ERROR_FILE_NOT_FOUND;
+  }
+  if (result > 32) {
+    result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(Handle(), L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  }
+  if (result <= 32) {
+    ShowMessageBox(Handle(), ShellOpenFailureMessage(WideToUtf8(target), result), MB_ICONWARNING);
+  }
 }
 
 void TFrmAboutBox::SetLinkColour(bool& hot, bool value, int id) {

@@ -24,6 +24,7 @@ class TFrmAboutBox : public ModalDialog {
  private:
   void LblUrlClick();
   void LblMailClick();
+  void OpenLink(const std::wstring& target);
   void LblUrlMouseMove();
   void LblMailMouseMove();
   void FormMouseMove();

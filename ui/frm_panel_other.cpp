@@ -8,6 +8,7 @@
 #include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
 #include "ui/win/unfocused_selection.h"
+#include "ui/win/startup_registry.h"
 #include "ui/win/wide_text.h"
 
 namespace qb {
@@ -45,6 +46,7 @@ void TFrmPanel_Other::CreateControls() {
   TxtBeforePlusCnt = edit(224, 190, 33, kBeforePlusCntId);
   label(L"個", 261, 194, 16);
   SendMessageW(TxtBeforePlusCnt, EM_LIMITTEXT, 2, 0);
+  ChkStartup = layout_.Add(h, L"BUTTON", L"Windows の起動時に実行する", kCheck, 8, 218, 277, 16);
 
   label(L"【ホットキー設定】", 0, 244, 160);
   LsvHotKeys =
@@ -85,6 +87,10 @@ void TFrmPanel_Other::FormShow() {
   if (!Loaded) {
     Loaded = true;
     GetDataObject();
+  } else {
+    // The indent belongs to the code profile, which the SQL page may have changed meanwhile;
+    // this page's own value went into the settings when it was last hidden.
+    SetWindowSjis(TxtBeforePlusCnt, OtherPanelFromIni(Ini).BeforePlusCnt);
   }
   SelectRow(0);
 }
@@ -98,7 +104,22 @@ void TFrmPanel_Other::GetDataObject() {
   SetWindowSjis(TxtPosString1, d.PosString1);
   SetWindowSjis(TxtPosString2, d.PosString2);
   SetWindowSjis(TxtBeforePlusCnt, d.BeforePlusCnt);
+  // The registry's state as it is now: another tool may have changed it.
+  SetChecked(ChkStartup, StartupEntryRegistered(exePath_));
   MakeList();
+}
+
+void TFrmPanel_Other::EnteredHotKeys(SjisString& rightClick, SjisString& teikeiMenu) const {
+  if (!Loaded) return;
+  TypIni entered;
+  hotKeyList_.StoreRows(entered);
+  rightClick = entered.RightClick;
+  teikeiMenu = entered.TeikeiMenu;
+}
+
+std::optional<bool> TFrmPanel_Other::StartupWanted() const {
+  if (!Loaded) return std::nullopt;
+  return IsChecked(ChkStartup);
 }
 
 void TFrmPanel_Other::MakeList() {

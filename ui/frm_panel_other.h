@@ -6,6 +6,9 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
+#include "settings/file_path.h"
 #include "settings/hot_key_list.h"
 #include "settings/settings_panel_data.h"
 #include "ui/form.h"
@@ -14,13 +17,18 @@ namespace qb {
 
 class TFrmPanel_Other : public TForm {
  public:
-  explicit TFrmPanel_Other(KeyNamePort& keyNames)
-      : TForm(L"FrmPanel_Other"), hotKeyList_(keyNames) {}
+  TFrmPanel_Other(KeyNamePort& keyNames, const FilePath& exePath)
+      : TForm(L"FrmPanel_Other"), hotKeyList_(keyNames), exePath_(exePath) {}
   ~TFrmPanel_Other() override { DestroyWindowNow(); }
 
   void GetDataObject();
   void MakeList();
   bool Loaded = false;
+
+  // The hot keys as the rows hold them now, before OK stores them.
+  void EnteredHotKeys(SjisString& rightClick, SjisString& teikeiMenu) const;
+  // Whether "Windows の起動時に実行する" is checked; none while the page was never shown.
+  std::optional<bool> StartupWanted() const;
 
  protected:
   void CreateControls() override;
@@ -44,7 +52,9 @@ class TFrmPanel_Other : public TForm {
   LRESULT CustomDrawHotKeys(NMLVCUSTOMDRAW& draw);
 
   HotKeyList hotKeyList_;
+  FilePath exePath_;
   bool dragging_ = false;
+  HWND ChkStartup = nullptr;
 
   HWND TxtChangeString = nullptr, TxtCommentString = nullptr, ChkCommentBefore = nullptr,
        ChkCommentAfter = nullptr, TxtPosString1 = nullptr, TxtPosString2 = nullptr,

@@ -1,4 +1,5 @@
-// The "SQL" page: the options of the SQL conversions and of the formatter.
+// The "SQL" page: the code profile with its values (the fields of the code that the SQL becomes),
+// and the options of the formatter.
 #pragma once
 
 #include "settings/settings_panel_data.h"
@@ -23,6 +24,16 @@ class TFrmPanel_SQL : public TForm {
 
  private:
   SqlPanelData ReadControls() const;
+  // The profile list, the chosen profile and its name, then every field from the settings.
+  void ShowProfiles();
+  void CmbProfileChange();
+  void CmdAddProfileClick();
+  void CmdRenameProfileClick();
+  void CmdDeleteProfileClick();
+  void ShowError(const std::string& utf8Message);
+  HWND Owner() const { return GetAncestor(Handle(), GA_ROOT); }
+
+  HWND CmbProfile = nullptr, TxtProfileName = nullptr, CmbEscape = nullptr;
 
   HWND TxtHensuString = nullptr, TxtDainyuString = nullptr, TxtKugiriString = nullptr,
        TxtRenketsuString = nullptr, TxtLastString = nullptr, TxtIndentCnt = nullptr,

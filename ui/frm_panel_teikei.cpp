@@ -14,7 +14,7 @@ namespace qb {
 
 namespace {
 
-enum : int { kHeaderId = 100, kTreeId };
+enum : int { kHeaderId = 100, kTreeId, kDirectOutputId };
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 
 struct MenuEntry {
@@ -45,7 +45,7 @@ UINT MenuId(PhraseCommand c) {
 void TFrmPanel_Teikei::CreateControls() {
   HWND h = Handle();
   PnlData.Create(h, RECT{0, 0, 1, 1}, WS_BORDER);
-  layout_.Adopt(PnlData.Handle(), 0, 0, 301, 341);
+  layout_.Adopt(PnlData.Handle(), 0, 0, 301, 323);
   RECT client;
   GetClientRect(PnlData.Handle(), &client);
   HdcFixed.Create(PnlData.Handle(), RECT{0, 0, layout_.Scale(297), layout_.Scale(17)}, kHeaderId);
@@ -62,14 +62,18 @@ void TFrmPanel_Teikei::CreateControls() {
   FitTree();
 
   SetTextColorOf(
-      layout_.Add(h, L"STATIC", L"※右クリックから編集可", SS_LEFT | SS_NOPREFIX, 180, 344, 120, 13),
+      layout_.Add(h, L"STATIC", L"※右クリックから編集可", SS_LEFT | SS_NOPREFIX, 180, 326, 120, 13),
       kNavy);
   OptOutputKeyCode1 = layout_.Add(h, L"BUTTON", L"Ctrl+V",
-                                  WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 8, 346, 61, 13);
+                                  WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 8, 328, 61, 13);
   OptOutputKeyCode2 =
-      layout_.Add(h, L"BUTTON", L"Shift+Insert", BS_AUTORADIOBUTTON, 68, 346, 85, 13);
-  ChkDirectOutput = layout_.Add(h, L"BUTTON", L"ﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰ選択後に上記ｷｰｺｰﾄﾞを送信する",
-                                WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 8, 360, 277, 23);
+      layout_.Add(h, L"BUTTON", L"Shift+Insert", BS_AUTORADIOBUTTON, 68, 328, 85, 13);
+  ChkDirectOutput =
+      layout_.Add(h, L"BUTTON", L"ﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰ選択後に上記ｷｰｺｰﾄﾞを送信する",
+                  WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 8, 342, 277, 19, kDirectOutputId);
+  // Only a phrase that is pasted for the user can give the clipboard back.
+  ChkRestoreClipboard = layout_.Add(h, L"BUTTON", L"貼り付け後にクリップボードを元に戻す",
+                                    WS_TABSTOP | BS_AUTOCHECKBOX, 20, 362, 265, 17);
 
   PmnRMenu.reset(CreatePopupMenu());
   for (const MenuEntry& e : kMenu) {
@@ -106,6 +110,8 @@ void TFrmPanel_Teikei::GetDataObject() {
   SetChecked(ChkDirectOutput, Ini.DirectOutput);
   SetChecked(OptOutputKeyCode1, Ini.OutputKeyCode == 1);
   SetChecked(OptOutputKeyCode2, Ini.OutputKeyCode != 1);
+  SetChecked(ChkRestoreClipboard, Ini.RestoreClipboard);
+  EnableWindow(ChkRestoreClipboard, Ini.DirectOutput);
 }
 
 void TFrmPanel_Teikei::MakeList() {
@@ -117,6 +123,7 @@ void TFrmPanel_Teikei::FormHide() {
   FixedItems = editor_.TreeList();
   Ini.DirectOutput = IsChecked(ChkDirectOutput);
   Ini.OutputKeyCode = IsChecked(OptOutputKeyCode1) ? 1 : 2;
+  Ini.RestoreClipboard = IsChecked(ChkRestoreClipboard);
 }
 
 void TFrmPanel_Teikei::PmnRMenuPopup() {
@@ -163,7 +170,10 @@ void TFrmPanel_Teikei::ShowError(const SjisString& message) {
   MessageBoxWithKeyboard(Owner(), SjisToWide(message), MB_OK | MB_ICONERROR);
 }
 
-void TFrmPanel_Teikei::OnCommand(int, int, HWND) {}
+void TFrmPanel_Teikei::OnCommand(int id, int code, HWND) {
+  if (id == kDirectOutputId && code == BN_CLICKED)
+    EnableWindow(ChkRestoreClipboard, IsChecked(ChkDirectOutput));
+}
 
 bool TFrmPanel_Teikei::OnNotify(const NMHDR& header, LRESULT& result) {
   if (header.hwndFrom == HdcFixed.Handle()) {

@@ -1,5 +1,5 @@
 // The "定型文" page: the phrase tree with its context menu, shortcuts and drag and drop, and
-// the two options of how a chosen phrase is delivered.
+// the options of how a chosen phrase is delivered.
 #pragma once
 
 #include <memory>
@@ -51,7 +51,8 @@ class TFrmPanel_Teikei : public TForm, private PhraseEditorUi {
   PhraseEditor editor_;
   UniqueMenu PmnRMenu;
   int headerDpi_ = 96;
-  HWND OptOutputKeyCode1 = nullptr, OptOutputKeyCode2 = nullptr, ChkDirectOutput = nullptr;
+  HWND OptOutputKeyCode1 = nullptr, OptOutputKeyCode2 = nullptr, ChkDirectOutput = nullptr,
+       ChkRestoreClipboard = nullptr;
 };
 
 }  // namespace qb

@@ -11,8 +11,8 @@ namespace {
 constexpr int kTxtSearchString = 101;
 constexpr int kTxtReplaceString = 102;
 constexpr int kChkKubetsu = 103;
-// Not IDOK: no button is the default, so Enter in an edit must not close the dialog.
-constexpr int kCmdOK = 104;
+// The default button: Enter in either edit presses it, as in the system's own dialogs.
+constexpr int kCmdOK = IDOK;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void TFrmReplace::OnInitDialog() {
              WS_EX_CLIENTEDGE);
   AddControl(L"BUTTON", L"大文字と小文字を区別する", WS_TABSTOP | BS_AUTOCHECKBOX, 84, 59, 189, 25,
              kChkKubetsu);
-  AddControl(L"BUTTON", L"OK", WS_TABSTOP | BS_PUSHBUTTON, 40, 87, 101, 25, kCmdOK);
+  AddControl(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 40, 87, 101, 25, kCmdOK);
   AddControl(L"BUTTON", L"キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 148, 87, 101, 25, IDCANCEL);
   FormShow();
 }

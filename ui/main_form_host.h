@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "settings/file_path.h"
 #include "settings/hot_key_text.h"
 
 namespace qb {
@@ -26,6 +29,12 @@ class MainFormHost {
   virtual void LoadSettingsFile() = 0;
   // The keyboard layout's key names, for the hot-key texts.
   virtual KeyNamePort& KeyNames() = 0;
+  // Why the two hot keys cannot be taken as entered (the same key twice, a key that another
+  // program holds), UTF-8; empty when they can. Called while the hot keys are off.
+  virtual std::string HotKeysProblem(const SjisString& rightClick,
+                                     const SjisString& teikeiMenu) = 0;
+  // The running executable, for the startup entry.
+  virtual const FilePath& ExeFile() const = 0;
 };
 
 }  // namespace qb

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+#include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
 #include "ui/win/dpi.h"
 #include "ui_models/fit_to_work_area.h"
+#include "ui/win/error_box.h"
+#include "ui/win/startup_registry.h"
+#include "ui_models/window_placement.h"
 
 namespace qb {
 
@@ -45,9 +49,11 @@ bool SettingsWindow::IsOpen() const {
   return IsWindowVisible(host_.Handle()) != FALSE;
 }
 
-void SettingsWindow::DispForm() {
+void SettingsWindow::DispForm(std::optional<int> tab) {
   if (IsOpen()) return;
+  openOnTab_ = tab;
   OpenSettingsWindow(*this);
+  openOnTab_.reset();
 }
 
 void SettingsWindow::CreateWindowControls() {
@@ -98,7 +104,7 @@ bool SettingsWindow::CreateForms() {
       PanelTeikei = std::move(form);
     }
     if (!PanelOther) {
-      auto form = std::make_unique<TFrmPanel_Other>(host_.KeyNames());
+      auto form = std::make_unique<TFrmPanel_Other>(host_.KeyNames(), host_.ExeFile());
       form->Create(L"FrmPanel_Other", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelOther = std::move(form);
     }
@@ -123,6 +129,7 @@ void SettingsWindow::DestroyForms() {
 }
 
 void SettingsWindow::ShowSelectedTab() {
+  if (openOnTab_) SendMessageW(TabSelect, TCM_SETCURSEL, *openOnTab_, 0);
   if (SendMessageW(TabSelect, TCM_GETCURSEL, 0, 0) < 0)
     SendMessageW(TabSelect, TCM_SETCURSEL, 0, 0);
   TabSelectChange();
@@ -192,17 +199,95 @@ void SettingsWindow::ShowWindow() {
       LayoutDpi(monitorDpi, MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST)) != layout_.Dpi()) {
     ApplyDpi(monitorDpi, nullptr);
   }
-  SIZE size = OuterSize();
-  SetWindowPos(h, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Where the user left it (or centred at first), then cut to the work area if it must be.
+  PlaceWindow(OuterSize());
   KeepInsideWorkArea();
   ::ShowWindow(h, SW_SHOW);
   SetForegroundWindow(h);
   SetFocus(TabSelect);
+  if (openOnTab_) MoveFocus(false);
+}
+
+// The first time centred on the monitor with the pointer, then where the user left it (kept
+// in the settings file), always inside a monitor's work area.
+void SettingsWindow::PlaceWindow(SIZE size) {
+  std::vector<ScreenRect> areas;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info)) {
+          const RECT& w = info.rcWork;
+          reinterpret_cast<std::vector<ScreenRect>*>(data)->push_back(
+              {w.left, w.top, w.right, w.bottom});
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&areas));
+  std::optional<ScreenPoint> saved;
+  if (leftAt_) {
+    saved = ScreenPoint{leftAt_->x, leftAt_->y};
+  } else if (Ini.FormLeft && Ini.FormTop) {
+    saved = ScreenPoint{*Ini.FormLeft, *Ini.FormTop};
+  }
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  ScreenPoint at =
+      SettingsWindowOrigin(saved, size.cx, size.cy, areas, ScreenPoint{pointer.x, pointer.y});
+  SetWindowPos(host_.Handle(), nullptr, at.x, at.y, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SettingsWindow::HideWindow() {
   focusBeforeDeactivation_ = nullptr;
+  RECT r{};
+  // A minimised window has no place of its own worth keeping.
+  if (IsOpen() && !IsIconic(host_.Handle()) && GetWindowRect(host_.Handle(), &r))
+    leftAt_ = POINT{r.left, r.top};
   ::ShowWindow(host_.Handle(), SW_HIDE);
+}
+
+bool SettingsWindow::KeepPlace() {
+  if (!leftAt_) return false;
+  std::optional<int32_t> left = leftAt_->x, top = leftAt_->y;
+  bool changed = Ini.FormLeft != left || Ini.FormTop != top;
+  Ini.FormLeft = left;
+  Ini.FormTop = top;
+  return changed;
+}
+
+void SettingsWindow::SavePlaceQuietly() {
+  try {
+    host_.SaveSettingsFile();
+  } catch (...) {
+    // A read-only settings file: the place lives on in memory until the next save.
+  }
+}
+
+void SettingsWindow::RefuseOnOtherTab(std::string_view message) {
+  SelectTab(2);
+  ShowMessageBox(host_.Handle(), message, MB_ICONWARNING);
+}
+
+bool SettingsWindow::AcceptEdits() {
+  SjisString rightClick = Ini.RightClick, teikeiMenu = Ini.TeikeiMenu;
+  if (PanelOther) PanelOther->EnteredHotKeys(rightClick, teikeiMenu);
+  std::string problem = host_.HotKeysProblem(rightClick, teikeiMenu);
+  if (!problem.empty()) {
+    RefuseOnOtherTab(problem);
+    return false;
+  }
+  std::optional<bool> startup = PanelOther ? PanelOther->StartupWanted() : std::nullopt;
+  if (startup && *startup != StartupEntryRegistered(host_.ExeFile())) {
+    try {
+      SetStartupEntry(host_.ExeFile(), *startup);
+    } catch (const std::exception& e) {
+      RefuseOnOtherTab(e.what());
+      return false;
+    }
+  }
+  return true;
 }
 
 void SettingsWindow::ApplyDpi(int dpi, const RECT* suggested) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "settings/settings_window_flow.h"
@@ -22,8 +23,9 @@ class SettingsWindow : private SettingsWindowSteps {
   explicit SettingsWindow(MainFormHost& host) : host_(host) {}
   ~SettingsWindow() override;
 
-  // Opens the settings window (tray left click, "メインウィンドウを開く(&O)").
-  void DispForm();
+  // Opens the settings window (tray left click, "メインウィンドウを開く(&O)"); with a tab, on
+  // that tab with the keyboard in its first control.
+  void DispForm(std::optional<int> tab = std::nullopt);
   // Hides and releases the panel forms and an open Replace dialog.
   void DestroyForms() override;
   // True while the settings window is shown: hot keys and tray clicks then do nothing.
@@ -52,6 +54,11 @@ class SettingsWindow : private SettingsWindowSteps {
   void DelHotKey() override { host_.DelHotKey(); }
   void SaveSettings() override { host_.SaveSettingsFile(); }
   void LoadSettings() override { host_.LoadSettingsFile(); }
+  bool AcceptEdits() override;
+  bool KeepPlace() override;
+  void SavePlaceQuietly() override;
+  void RefuseOnOtherTab(std::string_view message);
+  void PlaceWindow(SIZE size);
 
   void CreateWindowControls();
   SIZE OuterSize() const;
@@ -69,6 +76,8 @@ class SettingsWindow : private SettingsWindowSteps {
   ControlLayout layout_;
   int monitorDpi_ = 96;  // the window's monitor's; layout_ may be at less
   HWND focusBeforeDeactivation_ = nullptr;
+  std::optional<int> openOnTab_;
+  std::optional<POINT> leftAt_;  // where the window was when it was last hidden
   HWND TabSelect = nullptr, CmdOK = nullptr, CmdCancel = nullptr, CmdHelp = nullptr;
   TFormPanel FplSelect;
   std::unique_ptr<TFrmPanel_SQL> PanelSql;

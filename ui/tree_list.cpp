@@ -101,13 +101,14 @@ void TTreeList::HeaderControlDestroyed(HeaderControl& header) {
 }
 
 int TTreeList::FirstColumnWidth() const {
+  std::optional<int> section;
   if (header_) {
     auto sections = header_->Sections();
-    if (!sections.empty()) return sections[0].right - sections[0].left;
+    if (!sections.empty()) section = sections[0].right - sections[0].left;
   }
   RECT client{};
   GetClientRect(hwnd_, &client);
-  return client.right;
+  return TitleColumnWidth(section, client.right);
 }
 
 HTREEITEM TTreeList::ItemOf(const PhraseNode* node) const {

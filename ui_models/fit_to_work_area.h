@@ -1,14 +1,9 @@
 // Windows that stay inside the work area of their monitor, at any DPI.
 #pragma once
 
-namespace qb {
+#include "ui_models/screen_geometry.h"
 
-struct ScreenRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool operator==(const ScreenRect&) const = default;
-};
+namespace qb {
 
 // The DPI to lay a window out at: the monitor's, or the largest below it at which a client area
 // of client96 (at 96 DPI) plus the frame (measured at the monitor's DPI) fits the work area. Never

@@ -27,6 +27,8 @@ inline constexpr uint32_t kOperationCommandBase = 100;
 inline constexpr uint32_t kSettingCommand = 200;
 inline constexpr uint32_t kUndoCommand = 201;
 inline constexpr uint32_t kExitCommand = 202;
+// The phrase popup's item that opens the phrase editor while there are no phrases.
+inline constexpr uint32_t kEditPhrasesCommand = 203;
 inline constexpr uint32_t kPhraseCommandBase = 1000;
 
 // 0 for a separator.

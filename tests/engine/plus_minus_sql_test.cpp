@@ -10,9 +10,14 @@
 namespace qb {
 namespace {
 
+// The format with the escape style None: the line's bytes as they are, read back from the first
+// to the last delimiter. The escape styles have their own tests.
 class PlusMinusSqlTest : public ::testing::Test {
  protected:
-  void SetUp() override { Ini = TypIni(); }
+  void SetUp() override {
+    Ini = TypIni();
+    Ini.Escape = EscapeStyle::None;
+  }
   void TearDown() override { Ini = TypIni(); }
 };
 

@@ -30,7 +30,7 @@ class RunOperationTest : public ::testing::Test {
 TEST_F(RunOperationTest, RunsRoutineAndKeepsUndo) {
   MemoryClipboard clipboard("a\r\nb\r\n");
   auto ports = Ports(clipboard);
-  RunOperation(OperationCode::ConnectSQL, ports);
+  EXPECT_TRUE(RunOperation(OperationCode::ConnectSQL, ports));
   EXPECT_EQ(clipboard.Content(), SjisString("ab"));
   EXPECT_EQ(ClipData.ClipText, "ab");
   EXPECT_EQ(ClipData.UndoText, "a\r\nb\r\n");
@@ -43,7 +43,7 @@ TEST_F(RunOperationTest, ClipboardWithoutTextChangesNothing) {
   MemoryClipboard clipboard;
   clipboard.SetNoText();
   auto ports = Ports(clipboard);
-  RunOperation(OperationCode::ConnectSQL, ports);
+  EXPECT_FALSE(RunOperation(OperationCode::ConnectSQL, ports));
   EXPECT_FALSE(clipboard.Content().has_value());
   EXPECT_EQ(clipboard.Writes(), 0);
   EXPECT_EQ(ClipData.UndoText, "earlier");

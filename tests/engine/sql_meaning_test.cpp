@@ -58,9 +58,25 @@ std::string WithLineEnds(std::string_view text, std::string_view eol) {
   return out;
 }
 
-// What the generated statements put into the variable when they run: on every line the bytes
-// between its first and its last delimiter, the lines joined with nothing between them.
-std::string BuiltAtRunTime(std::string_view code, char delimiter) {
+// The text of a string literal's body as the program sees it: a doubled delimiter is one
+// delimiter (VB), a backslash takes the next byte as it is (the C family).
+std::string Unescaped(std::string_view body, char delimiter, EscapeStyle style) {
+  std::string out;
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (style == EscapeStyle::Doubled && body[i] == delimiter && i + 1 < body.size() &&
+        body[i + 1] == delimiter) {
+      ++i;
+    } else if (style == EscapeStyle::Backslash && body[i] == '\\' && i + 1 < body.size()) {
+      ++i;
+    }
+    out.push_back(body[i]);
+  }
+  return out;
+}
+
+// What the generated statements put into the variable when they run: on every line the string
+// between its first and its last delimiter, unescaped, the lines joined with nothing between them.
+std::string BuiltAtRunTime(std::string_view code, char delimiter, EscapeStyle style) {
   std::string sql;
   size_t start = 0;
   while (start < code.size()) {
@@ -69,7 +85,7 @@ std::string BuiltAtRunTime(std::string_view code, char delimiter) {
     const std::string_view line = code.substr(start, end - start);
     const size_t first = line.find(delimiter), last = line.rfind(delimiter);
     if (first != std::string_view::npos && last > first) {
-      sql.append(line.substr(first + 1, last - first - 1));
+      sql.append(Unescaped(line.substr(first + 1, last - first - 1), delimiter, style));
     }
     start = end + 2;
   }
@@ -138,7 +154,7 @@ TEST_F(SqlMeaningTest, CorpusKeepsItsTokens) {
         ASSERT_TRUE(test::LineCommentsEndTheirLines(after)) << "indent-sql";
 
         const std::string code = RunRoutine(OperationCode::IndentPlusSQL, input);
-        const auto built = SqlTokens(BuiltAtRunTime(code, '"'), runTime);
+        const auto built = SqlTokens(BuiltAtRunTime(code, '"', Ini.Escape), runTime);
         const size_t codeAt = test::FirstDifference(beforeRunTime, built, Ini.LastKanma);
         ASSERT_EQ(codeAt, std::string::npos)
             << "indent-plus-sql: input" << Around(beforeRunTime, codeAt) << "\n built"

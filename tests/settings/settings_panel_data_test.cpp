@@ -13,6 +13,7 @@ TEST(SqlPanelData, RoundTripKeepsEverySetting) {
   ini.ToUpper = false;
   ini.IndentCnt = 150;  // more digits than the box takes: shown and stored unchanged
   ini.MaxKetasuAS = 1234;
+  ini.Escape = EscapeStyle::Backslash;
   TypIni back;
   SqlPanelToIni(SqlPanelFromIni(ini), back);
   EXPECT_EQ(back, ini);

@@ -58,6 +58,8 @@ TEST(SettingsRoundTrip, LoadSaveLoadKeepsWhatTheFirstLoadSaw) {
         ini.*(*b) = rng() % 2 == 0;
       } else if (auto* n = std::get_if<int32_t TypIni::*>(&field.member)) {
         ini.*(*n) = static_cast<int32_t>(rng());
+      } else if (auto* o = std::get_if<std::optional<int32_t> TypIni::*>(&field.member)) {
+        if (rng() % 2 == 0) ini.*(*o) = static_cast<int32_t>(rng());
       }
     }
     std::vector<TypFixed> items(rng() % 25);

@@ -20,6 +20,9 @@ struct FakeWindow : SettingsWindowSteps {
        failSave = false;
   std::optional<SjisString> registered = SjisString("Ctrl+Alt+P");  // the phrase hot key
   SjisString popupFrom;
+  bool refuseEdits = false;
+  std::optional<int32_t> leftAt;  // where the window was left, FormLeft
+  int quietSaves = 0;
 
   bool CreateForms() override {
     if (failCreate) return false;
@@ -47,6 +50,16 @@ struct FakeWindow : SettingsWindowSteps {
   void LoadSettings() override {
     if (failLoad) throw std::runtime_error("cannot read");
     ini = file;
+  }
+  bool AcceptEdits() override { return !refuseEdits; }
+  bool KeepPlace() override {
+    bool changed = ini.FormLeft != leftAt;
+    ini.FormLeft = leftAt;
+    return changed;
+  }
+  void SavePlaceQuietly() override {
+    ++quietSaves;
+    SaveSettings();
   }
 };
 
@@ -86,6 +99,41 @@ TEST(SettingsWindowFlow, CancelRestoresTheFilesValues) {
   EXPECT_EQ(w.ini.TeikeiMenu, "Ctrl+Alt+P");
   EXPECT_EQ(w.registered, "Ctrl+Alt+P");
   EXPECT_TRUE(w.popupBuilt);
+}
+
+TEST(SettingsWindowFlow, RefusedEditsKeepTheWindowOpenAndChangeNothing) {
+  FakeWindow w;
+  OpenSettingsWindow(w);
+  w.panelEdit = "Ctrl+Alt+Q";
+  w.refuseEdits = true;
+  ConfirmSettingsWindow(w);
+  EXPECT_TRUE(w.visible);
+  EXPECT_TRUE(w.formsExist) << "the edits stay in the panels for the user to mend";
+  EXPECT_EQ(w.registered, std::nullopt);
+  EXPECT_EQ(w.file.TeikeiMenu, "Ctrl+Alt+P");
+  w.refuseEdits = false;
+  ConfirmSettingsWindow(w);
+  EXPECT_EQ(w.file.TeikeiMenu, "Ctrl+Alt+Q");
+}
+
+TEST(SettingsWindowFlow, ThePlaceIsKeptOnOkAndOnCancel) {
+  FakeWindow ok;
+  OpenSettingsWindow(ok);
+  ok.leftAt = 300;
+  ConfirmSettingsWindow(ok);
+  EXPECT_EQ(ok.file.FormLeft, 300);
+
+  FakeWindow cancel;
+  OpenSettingsWindow(cancel);
+  cancel.panelEdit = "Ctrl+Alt+Q";
+  cancel.leftAt = 120;
+  CancelSettingsWindow(cancel);
+  EXPECT_EQ(cancel.file.FormLeft, 120);
+  EXPECT_EQ(cancel.file.TeikeiMenu, "Ctrl+Alt+P") << "the place alone is saved";
+  // Not moved: nothing to save.
+  OpenSettingsWindow(cancel);
+  CancelSettingsWindow(cancel);
+  EXPECT_EQ(cancel.quietSaves, 1);
 }
 
 TEST(SettingsWindowFlow, FileErrorsLeaveTheHotKeysRegistered) {

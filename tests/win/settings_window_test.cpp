@@ -63,6 +63,8 @@ class FakeMainForm : public WindowBase, public MainFormHost {
     FixedItems = fileItems;
   }
   KeyNamePort& KeyNames() override { return names; }
+  std::string HotKeysProblem(const SjisString&, const SjisString&) override { return {}; }
+  const FilePath& ExeFile() const override { return exe; }
 
   void Pump() {
     MSG m;
@@ -74,6 +76,7 @@ class FakeMainForm : public WindowBase, public MainFormHost {
 
   SettingsWindow settings;
   std::string calls;
+  FilePath exe = L"C:\\qb-test\\quillbox.exe";
   TypIni file;
   std::vector<TypFixed> fileItems;
   NoKeyNames names;
@@ -143,6 +146,50 @@ TEST(SettingsWindow, OpensWithoutHotKeysAndOkSavesWhatThePagesHold) {
   EXPECT_EQ(main.fileItems, FixedItems) << "a page never shown stores nothing";
 }
 
+// The SQL page's profile list: choosing shows the profile's values and keeps the edits of the one
+// left; a profile added by name becomes current; OK saves the list.
+TEST(SettingsWindow, SqlPageChoosesAndAddsProfiles) {
+  Ini = TypIni{};
+  FakeMainForm main;
+  main.file = Ini;
+  main.settings.DispForm();
+  HWND profiles = nullptr;
+  EnumChildWindows(
+      main.Handle(),
+      [](HWND hwnd, LPARAM p) -> BOOL {
+        wchar_t cls[64];
+        GetClassNameW(hwnd, cls, 64);
+        if (_wcsicmp(cls, L"ComboBox") != 0 || SendMessageW(hwnd, CB_GETCOUNT, 0, 0) != 8)
+          return TRUE;
+        *reinterpret_cast<HWND*>(p) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&profiles));
+  ASSERT_NE(profiles, nullptr) << "a list of the eight shipped profiles";
+  EXPECT_EQ(SendMessageW(profiles, CB_GETCURSEL, 0, 0), 0);
+  auto choose = [&](int index) {
+    SendMessageW(profiles, CB_SETCURSEL, index, 0);
+    SendMessageW(GetParent(profiles), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(profiles), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(profiles));
+  };
+  SetWindowTextW(FindChild(main.Handle(), L"Edit", L"StrSQL"), L"MySQL");
+  choose(1);
+  HWND hensu = FindChild(main.Handle(), L"Edit", L"sql");
+  ASSERT_NE(hensu, nullptr) << "C#'s variable shown";
+  EXPECT_NE(FindChild(main.Handle(), L"Edit", L"C#"), nullptr) << "its name in the name box";
+  choose(0);
+  EXPECT_NE(FindChild(main.Handle(), L"Edit", L"MySQL"), nullptr) << "VB's edit kept";
+  SetWindowTextW(FindChild(main.Handle(), L"Edit", L"VB.NET/VBA"), L"Mine");
+  SendMessageW(FindChild(main.Handle(), L"Button", L"追加"), BM_CLICK, 0, 0);
+  EXPECT_EQ(SendMessageW(profiles, CB_GETCOUNT, 0, 0), 9);
+  EXPECT_EQ(SendMessageW(profiles, CB_GETCURSEL, 0, 0), 8);
+  main.settings.CmdOKClick();
+  EXPECT_EQ(main.file.Profile, "Mine");
+  ASSERT_EQ(main.file.Profiles.size(), 9u);
+  EXPECT_EQ(main.file.Profiles[0].Hensu, "MySQL");
+  EXPECT_EQ(main.file.Profiles[8].Hensu, "MySQL");
+}
+
 TEST(SettingsWindow, CloseBoxActsAsCancel) {
   Ini = TypIni{};
   FakeMainForm main;
@@ -153,8 +200,11 @@ TEST(SettingsWindow, CloseBoxActsAsCancel) {
   SendMessageW(main.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_TRUE(IsWindow(main.Handle())) << "the window is not destroyed";
   EXPECT_FALSE(main.settings.IsOpen());
-  EXPECT_EQ(main.calls, "Load AddHotKey ");
+  // The place where the window was left is saved, and nothing else.
+  EXPECT_EQ(main.calls, "Load AddHotKey Save ");
   EXPECT_EQ(Ini.Hensu, "StrSQL");
+  EXPECT_EQ(main.file.Hensu, "StrSQL");
+  EXPECT_TRUE(main.file.FormLeft.has_value());
 }
 
 TEST(SettingsWindow, OpeningAndClosingAHundredTimesLeavesNothingBehind) {

@@ -59,6 +59,12 @@ struct GlobalTraits {
   static void Close(Value v) { GlobalFree(v); }
 };
 
+struct RegistryKeyTraits {
+  using Value = HKEY;
+  static Value Invalid() { return nullptr; }
+  static void Close(Value v) { RegCloseKey(v); }
+};
+
 // A mutex this process owns from creation: released, then closed.
 struct OwnedMutexTraits {
   using Value = HANDLE;
@@ -117,6 +123,7 @@ using UniqueBrush = UniqueHandle<TypedGdiTraits<HBRUSH>>;
 using UniqueGlobal = UniqueHandle<GlobalTraits>;
 using UniqueKernelHandle = UniqueHandle<PointerHandleTraits<HANDLE, CloseHandle>>;
 using UniqueOwnedMutex = UniqueHandle<OwnedMutexTraits>;
+using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
 using UniqueHotKey = UniqueHandle<HotKeyTraits>;
 using UniqueTrayIcon = UniqueHandle<TrayIconTraits>;
 using UniqueWindowClass = UniqueHandle<WindowClassTraits>;
