@@ -10,16 +10,17 @@ namespace qb {
 SjisString MinusSQL(std::string_view text) {
   const SjisString k = Trim(Ini.Kugiri);
   if (k.empty()) return SjisString();
-  if (Ini.Escape != EscapeStyle::None) {
-    // Escapes are read across the lines of a literal.
-    SplitLines(text);
-    TextLines = LiteralTextOfLines(TextLines, k, Trim(Ini.Hensu), Ini.Escape);
-    return LinesToText();
-  }
+  const SjisString variable = Trim(Ini.Hensu);
   const LineCount count = CountLines(text);
-  SjisString out;
+  SjisString out, literal;
   out.reserve(count.bytes + 2 * count.lines);
   ForEachLine(text, [&](std::string_view line) {
+    if (Ini.Escape != EscapeStyle::None) {
+      // Every line read as code: the text of its literals.
+      if (LiteralTextOfLine(line, k, variable, Ini.Escape, literal))
+        out.append(literal).append("\r\n");
+      return;
+    }
     if (size_t first = MbPos(k, line); first != 0) {
       line.remove_prefix(first - 1 + k.size());
       // The closing delimiter: the last full occurrence where a character starts, so that a
