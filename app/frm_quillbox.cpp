@@ -6,6 +6,7 @@
 #include "app/help_file.h"
 #include "app/instance_signal.h"
 #include "app/key_sender.h"
+#include "app/popup_keyboard.h"
 #include "app/process_elevation.h"
 #include "app/profile_submenu.h"
 #include "engine/quillbox_error.h"
@@ -27,9 +28,9 @@
 #include "ui_models/hot_key_registration.h"
 #include "ui_models/operation_popup_items.h"
 #include "ui_models/paste_keys.h"
-#include "ui_models/profile_menu.h"
 #include "ui_models/phrase_menu_layout.h"
 #include "ui_models/popup_alignment.h"
+#include "ui_models/profile_menu.h"
 
 namespace qb {
 
@@ -330,8 +331,7 @@ void TFrmQuillbox::HookHotKey1HotKey(THookHotKey&, int32_t index) {
 }
 
 UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
-  if (underWine_) RefreshMessageTime(owner);
-  SetForegroundWindow(owner);
+  TakeKeyboardForPopup(owner, underWine_);
   popupOpen_ = true;
   Finally closed([&] { popupOpen_ = false; });
   MONITORINFO monitor{};

@@ -8,10 +8,15 @@ namespace qb {
 // Under Wine, a popup menu owned by a hidden window gets no keyboard input once another window
 // has had the focus (the hidden window has no X window to take the focus back), and Esc does
 // not close it. A 1x1 tool window shown at the cursor for the time of the popup fixes that.
+// When another window takes the activation from it, its menu closes: the keys no longer reach the
+// menu, which would otherwise stay up and take no key.
 class PopupOwnerWindow : public WindowBase {
  public:
   PopupOwnerWindow();
   void ShowAt(POINT point);
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 }  // namespace qb

@@ -3,8 +3,8 @@
 
 QB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QB_BUILD=$QB_ROOT/build
-QB_E2E=$QB_BUILD/e2e
-QB_ARTIFACTS=$QB_BUILD/e2e-artifacts
+QB_E2E=${QB_E2E:-$QB_BUILD/e2e}
+QB_ARTIFACTS=${QB_ARTIFACTS:-$QB_BUILD/e2e-artifacts}
 QB_PIDS=()
 QB_FAILURES=0
 QB_PROGRAM_PID=0
@@ -23,7 +23,7 @@ qb_begin_run() {
     [ -x "$exe" ] || { echo "e2e: $exe is missing; build first (scripts/build.sh all)" >&2; exit 1; }
   done
   qb_start_x || exit 1
-  qb_make_prefix
+  qb_make_prefix || exit 1
   qb_install quillbox.exe
 }
 
@@ -73,28 +73,41 @@ qb_start_x() {
 
 qb_reg() { wine reg add "$@" /f >/dev/null 2>&1; }
 
+# The template's registry holds what qb_make_prefix put there. Under a heavy load a value written
+# while wineboot was still settling has been seen to vanish, leaving no virtual desktop.
+qb_prefix_complete() {
+  grep -q '^"Desktop"="Default"' "$1/user.reg" 2>/dev/null &&
+    grep -q "^\"Default\"=\"${QB_DESKTOP_W}x${QB_DESKTOP_H}\"" "$1/user.reg" 2>/dev/null &&
+    grep -q 'IPAGothic' "$1/user.reg" 2>/dev/null
+}
+
 # A prefix with a Japanese locale, fonts and one virtual desktop, made once and copied per run.
 qb_make_prefix() {
-  local template=$QB_E2E/prefix-template
+  local template=$QB_E2E/prefix-template attempt
   if [ ! -f "$template/.qb-e2e-ready" ]; then
-    qb_log "making the Wine prefix template (once)"
-    rm -rf "$template"
-    mkdir -p "$template"
-    (
-      export WINEPREFIX=$template
-      wine wineboot -i >/dev/null 2>&1
-      qb_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
-      qb_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d ${QB_DESKTOP_W}x${QB_DESKTOP_H}
-      local fonts='HKCU\Software\Wine\Fonts\Replacements'
-      qb_reg "$fonts" /v 'ＭＳ ゴシック' /d IPAGothic
-      qb_reg "$fonts" /v 'ＭＳ Ｐゴシック' /d IPAPGothic
-      qb_reg "$fonts" /v 'MS UI Gothic' /d IPAPGothic
-      qb_reg "$fonts" /v 'ＭＳ 明朝' /d IPAMincho
-      qb_reg "$fonts" /v 'Times New Roman' /d 'Liberation Serif'
-      qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
-      cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/" 2>/dev/null || true
-      wineserver -w
-    )
+    for attempt in 1 2 3; do
+      qb_log "making the Wine prefix template (attempt $attempt)"
+      rm -rf "$template"
+      mkdir -p "$template"
+      (
+        export WINEPREFIX=$template
+        wine wineboot -i >/dev/null 2>&1
+        qb_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
+        qb_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d ${QB_DESKTOP_W}x${QB_DESKTOP_H}
+        local fonts='HKCU\Software\Wine\Fonts\Replacements'
+        qb_reg "$fonts" /v 'ＭＳ ゴシック' /d IPAGothic
+        qb_reg "$fonts" /v 'ＭＳ Ｐゴシック' /d IPAPGothic
+        qb_reg "$fonts" /v 'MS UI Gothic' /d IPAPGothic
+        qb_reg "$fonts" /v 'ＭＳ 明朝' /d IPAMincho
+        qb_reg "$fonts" /v 'Times New Roman' /d 'Liberation Serif'
+        qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
+        cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/" 2>/dev/null || true
+        wineserver -w
+      )
+      qb_prefix_complete "$template" && break
+      qb_log "the template's registry lacks its settings"
+    done
+    qb_prefix_complete "$template" || { qb_fail "no complete Wine prefix after 3 attempts"; return 1; }
     touch "$template/.qb-e2e-ready"
   fi
   export WINEPREFIX=$QB_E2E/prefix
@@ -127,7 +140,6 @@ qb_start_program() {
   QB_PIDS+=($QB_LAST_PID)
 }
 
-
 qb_window_exists() { xdotool search --name "$1" >/dev/null 2>&1; }
 qb_window_id() { xdotool search --name "$1" 2>/dev/null | head -n1; }
 qb_no_window() { ! qb_window_exists "$1"; }
@@ -153,7 +165,8 @@ qb_tray_click() {
 }
 
 qb_ini() { printf '%s' "$QB_APP_DIR/${1:-quillbox}.ini"; }
-qb_ini_has() { iconv -f CP932 -t UTF-8 "$(qb_ini)" 2>/dev/null | tr -d '\r' | grep -qxF -- "$1"; }
+# (grep reads to the end: with pipefail, a "grep -q" that stops early fails the writer's pipe.)
+qb_ini_has() { iconv -f CP932 -t UTF-8 "$(qb_ini)" 2>/dev/null | tr -d '\r' | grep -xF -- "$1" >/dev/null; }
 
 # Writes a settings file (given as UTF-8 lines) in the program's own Shift-JIS with CR LF.
 qb_write_ini() {
@@ -208,12 +221,22 @@ qb_retry() {
   return 1
 }
 
+# qb_never SECONDS COMMAND...: true when the command stays false for the whole time.
+qb_never() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    "$@" >/dev/null 2>&1 && return 1
+    sleep 0.1
+  done
+}
+
 # The program's popup menus that are up: visible nameless windows of its class, but its 1x1 owner.
 qb_popup_count() {
   local w n=0
   for w in $(xdotool search --onlyvisible --class quillbox.exe 2>/dev/null); do
     [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
-    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1x1' || n=$((n + 1))
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep 'Geometry: 1x1' >/dev/null || n=$((n + 1))
   done
   echo "$n"
 }
@@ -221,19 +244,164 @@ qb_popup_visible() { [ "$(qb_popup_count)" -ge 1 ]; }
 qb_submenu_visible() { [ "$(qb_popup_count)" -ge 2 ]; }
 qb_popup_closed() { ! qb_popup_visible "$@"; }
 
-# Opens the operation popup by its hot key or by the tray icon's right button.
+# The popups' hot keys, as xdotool names them ("" when the operation popup has none).
+QB_OP_KEY=ctrl+alt+o
+QB_PHRASE_KEY=ctrl+alt+p
+
+# qb_open_popup HOW: opens a popup by the operation hot key (hotkey), the tray icon's right button
+# (tray), the phrase hot key (phrase), whichever the operation popup has (operation: its hot key,
+# else the tray), or any other key given as xdotool names it.
 qb_open_popup() {
-  case $1 in
-    hotkey) qb_retry 10 "operation popup by hot key" "xdotool key ctrl+alt+o" qb_popup_visible ;;
-    tray) qb_retry 10 "operation popup by the tray icon" "qb_tray_click 3" qb_popup_visible ;;
-    phrase) qb_retry 10 "phrase popup" "xdotool key ctrl+alt+p" qb_popup_visible ;;
+  local how=$1
+  [ "$how" != operation ] || { [ -n "$QB_OP_KEY" ] && how=hotkey || how=tray; }
+  case $how in
+    hotkey) qb_retry 10 "the operation popup by $QB_OP_KEY" "xdotool key $QB_OP_KEY" qb_popup_visible ;;
+    tray) qb_retry 10 "the operation popup by the tray icon" "qb_tray_click 3" qb_popup_visible ;;
+    phrase) qb_retry 10 "the phrase popup" "xdotool key $QB_PHRASE_KEY" qb_popup_visible ;;
+    *) qb_retry 10 "a popup by $how" "xdotool key $how" qb_popup_visible ;;
   esac
 }
+
+# --- The keyboard. Every key meant for a popup or a window goes through qb_key (or qb_type),
+# which first waits, bounded, until that popup or window has the X focus: a key sent anywhere
+# else is lost, or worse, lands in another window.
+
+# qb_titled TITLE: the visible windows titled exactly so (xdotool takes a pattern: quote it).
+qb_titled() {
+  xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null
+}
+
+# The X window that has the keyboard now.
+qb_focus() { xdotool getwindowfocus 2>/dev/null; }
+
+# qb_windows_of WHERE: the X windows of WHERE: "popup" (the program's own windows, of which a
+# menu's owner is one; by class, as not every one of them carries the process id), "id:WINDOW" (that X window) or a window's exact title.
+qb_windows_of() {
+  case $1 in
+    popup) xdotool search --class '^quillbox\.exe$' 2>/dev/null ;;
+    id:*) echo "${1#id:}" ;;
+    *) qb_titled "$1" ;;
+  esac
+}
+
+# qb_keyboard_on WHERE: WHERE has the keyboard. For "popup": one is up, and its owner has the X
+# focus, or Wine's desktop window has it: Wine then hands keys to its own foreground window, which
+# is the owner unless another window took it (measured: 6 of 6 popups took a key sent that way).
+# Not the task bar: keys there go to the task bar.
+qb_keyboard_on() {
+  local focus windows
+  focus=$(qb_focus) || return 1
+  if [ "$1" = popup ]; then
+    qb_popup_visible || return 1
+    windows="$(qb_windows_of popup)
+$(qb_titled 'Default - Wine desktop')"
+  else
+    windows=$(qb_windows_of "$1")
+  fi
+  grep -qx -- "$focus" <<<"$windows"
+}
+
+# qb_await_keyboard WHERE [SECONDS]: waits until WHERE has the keyboard (10 s at most). A popup
+# must get it on its own. A window that is up without it: without a window manager, Wine now and
+# then leaves the X focus elsewhere after focus changes between processes; a user then clicks the
+# window's caption, and so does this, and then does what a window manager would do on that click.
+# Each step is logged.
+qb_await_keyboard() {
+  local where=$1 deadline=$((SECONDS + ${2:-10})) since=$SECONDS nudged=0 w
+  until qb_keyboard_on "$where" && qb_keyboard_settled "$where"; do
+    # A popup that has closed takes no more keys (the caller's wait says what it expected).
+    [ "$where" != popup ] || qb_popup_visible || return 1
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      if [ "$where" = popup ] && qb_popup_visible; then
+        qb_log "the popup is up without the keyboard"
+      else
+        qb_log "timed out waiting for the keyboard on: $where"
+      fi
+      qb_focus_report
+      return 1
+    fi
+    if [ "$where" != popup ] && [ $((SECONDS - since)) -ge 2 ] && [ "$nudged" -lt 2 ]; then
+      w=$(qb_windows_of "$where" | head -n1)
+      if [ -n "$w" ]; then
+        nudged=$((nudged + 1))
+        since=$SECONDS
+        if [ "$nudged" = 1 ]; then
+          qb_log "note: \"$where\" is up without the keyboard; clicking its caption"
+          qb_focus_report
+          qb_click_caption "$w"
+        else
+          qb_log "note: still without the keyboard; giving \"$where\" the X focus"
+          xdotool windowfocus "$w" 2>/dev/null
+        fi
+      fi
+    fi
+    sleep 0.1
+  done
+}
+
+# A window that has just got the X focus is given a moment before keys: Wine updates its keyboard
+# state once the activation is processed, and keys that come earlier can be lost (or lose their
+# Ctrl and Alt). The window that had the keyboard last is remembered for this in QB_KEYBOARD.
+QB_KEYBOARD=
+qb_keyboard_settled() {
+  local focus
+  focus=$(qb_focus)
+  [ "$1" != popup ] && [ "$focus" != "$QB_KEYBOARD" ] || return 0
+  sleep 0.3
+  [ "$(qb_focus)" = "$focus" ] && QB_KEYBOARD=$focus
+}
+
+# qb_key WHERE KEY...: presses keys (xdotool names) once WHERE has the keyboard.
+qb_key() {
+  local where=$1
+  shift
+  qb_await_keyboard "$where" && xdotool key "$@"
+}
+# qb_type WHERE TEXT: types text once WHERE has the keyboard.
+qb_type() { qb_await_keyboard "$1" && xdotool type --delay 20 "$2"; }
 
 # qb_choose KEY: presses an access key of a popup and waits until it has closed. Under Wine a
 # menu's X window can show a moment before the menu takes keys; a key it missed is pressed again.
 qb_choose() {
-  qb_retry 10 "the popup to take $1" "xdotool key $1" qb_popup_closed
+  qb_retry 10 "the popup to take $1" "qb_key popup $1" qb_popup_closed
+}
+# qb_popup_walk KEY...: moves through a popup with keys, the last of which closes it.
+qb_popup_walk() {
+  qb_key popup "$@" && qb_wait 10 "the popup to close" qb_popup_closed
+}
+
+# What has the keyboard, for a failure's log.
+qb_focus_report() {
+  local focus w
+  focus=$(qb_focus)
+  qb_log "X focus: $focus [$(xdotool getwindowname "$focus" 2>/dev/null)]" \
+    "$(xprop -id "$focus" WM_CLASS 2>/dev/null | sed 's/.*= //')"
+  qb_log "visible named windows:"
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    qb_log "  $w [$(xdotool getwindowname "$w" 2>/dev/null)]"
+  done
+}
+
+# xdotool reports doubled positions for Wine's windows; xwininfo has them right.
+qb_click_caption() {
+  local x y
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')
+  xdotool mousemove $((x + 40)) $((y + 8)) click 1
+}
+
+qb_dialog_open() { [ -n "$(qb_titled "$1")" ]; }
+qb_dialog_closed() { ! qb_dialog_open "$1"; }
+
+# qb_window_shot FILE TITLE: a picture of one window (of the whole screen when it is not up).
+qb_window_shot() {
+  mkdir -p "$QB_ARTIFACTS"
+  local id
+  id=$(qb_titled "$2" | head -n1)
+  if [ -n "$id" ]; then
+    import -display "$DISPLAY" -window "$id" "$QB_ARTIFACTS/$1.png" >/dev/null 2>&1 && return
+  fi
+  qb_shot "$1"
 }
 
 # The clipboard as X sees it equals the file's bytes (CR LF from the program arrives as LF).
@@ -251,24 +419,37 @@ qb_expect() {
   qb_crlf <"$QB_E2E/input" | qb_cli "$@" | tr -d '\r' >"$out"
 }
 
+# --- The program's life. QB_PROGRAM_PID is the copy the scenarios talk to.
+
 qb_running() { [ "${1:-0}" -gt 0 ] && kill -0 "$1" 2>/dev/null; }
 qb_ended() { ! qb_running "$1"; }
 
-qb_ready() {
-  qb_wait 30 "the program's main window" qb_window_exists '^Quillbox Setting$'
+# The main window of the copy started last is up (not one of a copy from before).
+qb_main_window_up() {
+  qb_running "$QB_PROGRAM_PID" &&
+    xdotool search --all --pid "$QB_PROGRAM_PID" --name '^Quillbox Setting$' >/dev/null 2>&1
 }
+qb_ready() { qb_wait 30 "the program's main window" qb_main_window_up; }
 
-# Starts the program and waits until its hot keys answer (the popup opens, then Esc closes it).
-qb_start_and_wait() {
+# qb_set_dpi DPI: the screen's DPI for programs started from now on.
+qb_set_dpi() { qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1"; }
+
+# qb_start [EXE]: a clean start: any copy still running is ended first, then the program starts and
+# is waited for until its hot key QB_READY_KEY (the operation key unless set; "" for none) opens
+# its popup.
+qb_start() {
+  qb_stop
+  qb_wait 15 "the windows of the last copy to go" qb_no_window '^Quillbox Setting$' ||
+    { qb_fail "a program window outlived its process"; return 1; }
   # The scenarios open the operation popup by Ctrl+Alt+O.
   [ -f "$(qb_ini)" ] || qb_write_ini '[HotKey]' 'RightClick=Ctrl+Alt+O'
   qb_start_program "${1:-quillbox.exe}"
   QB_PROGRAM_PID=$QB_LAST_PID
   qb_ready || return 1
-  qb_retry 20 "the program to answer its hot key" "xdotool key ctrl+alt+${QB_READY_KEY:-o}" \
-    qb_popup_visible || return 1
-  xdotool key Escape
-  qb_wait 10 "the popup to close" qb_popup_closed
+  local key=${QB_READY_KEY-$QB_OP_KEY}
+  [ -n "$key" ] || return 0
+  qb_retry 20 "the program to answer its hot key" "xdotool key $key" qb_popup_visible &&
+    qb_popup_walk Escape
 }
 
 # Ends the program with its own "終了(&E)" and waits for the process to end.
@@ -277,59 +458,34 @@ qb_exit_program() {
   qb_wait 20 "the program to end" qb_ended "$QB_PROGRAM_PID"
 }
 
-qb_dialog_open() { qb_window_exists "^$1\$" && xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# The dialog has the keyboard: keys typed now reach it.
-qb_dialog_focused() {
-  local focus
-  focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$focus"
-}
-# The dialog is up and has the keyboard. Without a window manager, Wine now and then leaves the X
-# focus on another window after focus changes between processes; a user then clicks the dialog's
-# caption, and so does this (and says so).
-qb_dialog_ready() {
-  qb_dialog_open "$1" || return 1
-  qb_dialog_focused "$1" && return 0
-  local w i
-  for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
-    sleep 0.1
-    qb_dialog_focused "$1" && return 0
-  done
-  w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-  [ -n "$w" ] || return 1
-  qb_log "note: \"$1\" came up without the keyboard; clicking its caption" >&2
-  qb_click_caption "$w"
-  for i in 1 2 3 4 5 6 7 8 9 10; do
-    qb_dialog_focused "$1" && return 0
-    sleep 0.1
-  done
-  # What a window manager would do on that click.
-  qb_log "note: still without the keyboard; giving it the X focus" >&2
-  xdotool windowfocus "$w" 2>/dev/null
-  for i in 1 2 3 4 5 6 7 8 9 10; do
-    qb_dialog_focused "$1" && return 0
-    sleep 0.1
-  done
-  return 1
+# qb_stop: ends the running copy, if any: closes what is open, chooses 終了; when that fails (a
+# failure of its own), ends the process by its PID, so that what follows starts clean.
+qb_stop() {
+  qb_running "$QB_PROGRAM_PID" || return 0
+  if qb_dialog_open 'Quillbox Setting'; then
+    qb_key 'Quillbox Setting' Escape
+    qb_wait 5 "the settings window to close" qb_dialog_closed 'Quillbox Setting'
+  fi
+  qb_exit_program && return 0
+  qb_fail "the program did not end by 終了; ending it by its PID $QB_PROGRAM_PID"
+  kill "$QB_PROGRAM_PID" 2>/dev/null
+  qb_wait 10 "the program to end" qb_ended "$QB_PROGRAM_PID" || kill -KILL "$QB_PROGRAM_PID" 2>/dev/null
+  qb_wait 10 "the program to end" qb_ended "$QB_PROGRAM_PID"
 }
 
-# xdotool reports doubled positions for Wine's windows; xwininfo has them right.
-qb_click_caption() {
-  local x y
-  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
-  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')
-  xdotool mousemove $((x + 40)) $((y + 8)) click 1
+# qb_main WHAT SCENARIO...: a runner's body: a fresh X server and prefix, each scenario, the
+# program ended, and the exit status. Screenshots go to build/e2e-artifacts/WHAT.
+qb_main() {
+  local what=$1 s
+  shift
+  QB_ARTIFACTS=$QB_ARTIFACTS/$what
+  rm -rf "$QB_ARTIFACTS"
+  trap 'qb_stop; qb_cleanup' EXIT
+  qb_begin_run
+  for s in "$@"; do "scenario_$s"; done
+  qb_stop
+  qb_end_run "$what"
 }
-# What has the keyboard, for a failure's log.
-qb_focus_report() {
-  local focus
-  focus=$(xdotool getwindowfocus 2>/dev/null)
-  qb_log "X focus: $focus [$(xdotool getwindowname "$focus" 2>/dev/null)]; visible named windows:"
-  xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
-    qb_log "  $w [$(xdotool getwindowname "$w" 2>/dev/null)]"
-  done
-}
-qb_dialog_closed() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # The tray area holds an icon: more than a couple of colours in the icon's square.
 qb_tray_icon_present() {
@@ -345,32 +501,35 @@ qb_start_notepad() {
   wine notepad >/dev/null 2>&1 &
   QB_PIDS+=($!)
   QB_NOTEPAD_PID=$!
-  qb_wait 30 "notepad" qb_window_exists 'メモ帳'
+  qb_wait 30 "notepad" qb_window_exists 'メモ帳' || return 1
+  QB_NOTEPAD=id:$(qb_window_id 'メモ帳')
 }
 qb_focus_notepad() {
   local w
   w=$(qb_window_id 'メモ帳')
-  xdotool mousemove --window "$w" 200 200 click 1
+  # In Wine's desktop the X focus can stay on the desktop after the click; a window manager would
+  # give it to the window clicked.
+  xdotool mousemove --window "$w" 200 200 click 1 windowfocus "$w"
 }
 qb_notepad_text_to() {
   qb_focus_notepad
   qb_clip_set "(notepad not read)"
-  xdotool key ctrl+a ctrl+c
+  qb_key "$QB_NOTEPAD" ctrl+a ctrl+c
   qb_wait 5 "notepad's text on the clipboard" qb_clip_is_not "(notepad not read)"
   qb_clip_get >"$1"
 }
 qb_clear_notepad() {
   qb_focus_notepad
-  xdotool key ctrl+a Delete
+  qb_key "$QB_NOTEPAD" ctrl+a Delete
 }
 
 # A dialog the program opened has the keyboard by itself before anything is typed into it: a
-# failure of the program otherwise. The run then goes on as a user would (qb_dialog_ready).
+# failure of the program otherwise. The run then goes on as a user would (qb_await_keyboard).
 qb_expect_dialog_keyboard() {
-  qb_wait 3 "\"$1\" to have the keyboard" qb_dialog_focused "$1" && return 0
+  qb_wait 3 "\"$1\" to have the keyboard" qb_keyboard_on "$1" && return 0
   qb_focus_report
   qb_fail "\"$1\" came up without the keyboard"
-  qb_dialog_ready "$1"
+  qb_await_keyboard "$1"
 }
 # --- Balloons, window geometry, the registry ----------------------------------------------------
 
@@ -406,16 +565,3 @@ qb_run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 qb_run_entry() { wine reg query "$qb_run_key" /v "${1:-quillbox}" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r'; }
 # Notepad's text is exactly the file's bytes (read through the clipboard).
 qb_notepad_is() { qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$1"; }
-
-# qb_run_scenarios WHAT NAME...: a file of scenarios run on its own: a fresh run, scenario_NAME for
-# each name in turn, the program's own Exit when it still runs, and the verdict of the run.
-qb_run_scenarios() {
-  local what=$1 s
-  shift
-  rm -rf "$QB_ARTIFACTS"
-  trap qb_cleanup EXIT
-  qb_begin_run
-  for s in "$@"; do "scenario_$s"; done
-  if qb_running "$QB_PROGRAM_PID"; then qb_exit_program || qb_fail "Exit at the end"; fi
-  qb_end_run "$what"
-}

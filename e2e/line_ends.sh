@@ -32,7 +32,7 @@ le_through() {
 # afterwards shows that the undo had run (popup commands run in turn) and what it left.
 scenario_undo_first() {
   qb_log "scenario: undo before any operation"
-  qb_start_and_wait quillbox.exe || { qb_fail "undo first: the program did not start"; return; }
+  qb_start quillbox.exe || { qb_fail "undo first: the program did not start"; return; }
   printf 'keep\nme\n' >"$QB_E2E/input"
   qb_clip_set_file "$QB_E2E/input"
   qb_wait 5 "the input on the clipboard" qb_clip_matches "$QB_E2E/input" ||
@@ -51,7 +51,7 @@ scenario_undo_first() {
 # LF-only and CR-only text, as many Windows programs and every Unix file have it.
 scenario_lf_text() {
   qb_log "scenario: LF and CR line ends through operations"
-  qb_running "${QB_PROGRAM_PID:-0}" || qb_start_and_wait quillbox.exe ||
+  qb_running "${QB_PROGRAM_PID:-0}" || qb_start quillbox.exe ||
     { qb_fail "line ends: the program did not start"; return; }
   printf 'x = 1\ny = 2\n' >"$QB_E2E/input"
   printf "'x = 1\n'y = 2\n" >"$QB_E2E/expected"
@@ -65,7 +65,7 @@ scenario_lf_text() {
   # a line end that went unseen would show as a missing space.
   qb_exit_program || qb_fail "line ends: Exit before the restart"
   qb_write_ini '[SQL]' 'PlusLastSpace=1' '[HotKey]' 'RightClick=Ctrl+Alt+O'
-  qb_start_and_wait quillbox.exe || { qb_fail "line ends: the restart"; return; }
+  qb_start quillbox.exe || { qb_fail "line ends: the restart"; return; }
   printf "select\n\tl_returnflag,\n\tsum(l_quantity) as sum_qty,\n\tcount(*) as count_order\nfrom\n\tlineitem\nwhere\n\tl_shipdate <= date '1998-12-01' \ngroup by\n\tl_returnflag\norder by\n\tl_returnflag;\n" >"$QB_E2E/input"
   qb_expect "$QB_E2E/expected" indent-sql --set PlusLastSpace=1
   le_through i "indent-sql on LF text lays out as the same text with CR LF"
@@ -78,5 +78,5 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   # shellcheck source=e2e/lib.sh
   . "$(dirname "$0")/lib.sh"
   # shellcheck disable=SC2048,SC2086  # the names are split into words on purpose
-  qb_run_scenarios "line-end scenarios" ${*:-$LE_SCENARIOS}
+  qb_main line-ends ${*:-$LE_SCENARIOS}
 fi

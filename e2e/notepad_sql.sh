@@ -147,7 +147,7 @@ ns_through_notepad() {
 
 scenario_notepad_sql() {
   qb_log "scenario: real SQL with comments and LF line ends, from notepad and back"
-  qb_running "${QB_PROGRAM_PID:-0}" || qb_start_and_wait quillbox.exe ||
+  qb_running "${QB_PROGRAM_PID:-0}" || qb_start quillbox.exe ||
     { qb_fail "notepad SQL: the program did not start"; return; }
   # A PostgreSQL regression query: a line comment behind text, inside parentheses.
   ns_through_notepad union-in-with.sql
@@ -163,5 +163,5 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   # shellcheck source=e2e/lib.sh
   . "$(dirname "$0")/lib.sh"
   # shellcheck disable=SC2048,SC2086  # the names are split into words on purpose
-  qb_run_scenarios "notepad SQL scenarios" ${*:-$NS_SCENARIOS}
+  qb_main notepad-sql ${*:-$NS_SCENARIOS}
 fi

@@ -36,7 +36,7 @@ scenario_profiles() {
   qb_exit_program || true
   qb_old_ini
   printf '%s\n' 'SELECT "Order", x' "FROM t WHERE p = '\\' AND 表 = 'ソ';" >"$QB_E2E/input"
-  qb_start_and_wait quillbox.exe || { qb_fail "profiles: the program did not start"; return; }
+  qb_start quillbox.exe || { qb_fail "profiles: the program did not start"; return; }
 
   if qb_profile_plus_sql "older file" --set Escape=None; then
     qb_pass "an older settings file converts as before (quotes copied as they are)"
@@ -70,7 +70,7 @@ scenario_profiles() {
   fi
 
   qb_exit_program || qb_fail "profiles: Exit"
-  qb_start_and_wait quillbox.exe || { qb_fail "profiles: the program did not start again"; return; }
+  qb_start quillbox.exe || { qb_fail "profiles: the program did not start again"; return; }
   if qb_ini_has '[Profiles]' && qb_ini_has '8Name=C++' && qb_profile_plus_sql "restart" --profile 'C#'; then
     qb_pass "the profile and the list kept across a restart"
   else

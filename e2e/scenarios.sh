@@ -67,8 +67,9 @@ $(qb_profile_entry 8 C++ sql = '"' + ';' 1 Backslash)
 # tray icon away.
 scenario_first_run() {
   qb_log "scenario: first run and Exit"
+  qb_stop
   rm -f "$(qb_ini)"
-  QB_READY_KEY=p qb_start_program quillbox.exe
+  qb_start_program quillbox.exe
   QB_PROGRAM_PID=$QB_LAST_PID
   qb_ready || { qb_fail "first run: the program did not start"; return; }
   if qb_wait 20 "the settings file" test -s "$(qb_ini)" &&
@@ -97,7 +98,7 @@ group by 社員.名前, 部署.部署名 order by 社員.名前;
 scenario_operations() {
   qb_log "scenario: operations through the hot key and the tray icon"
   qb_write_ini '[HotKey]' 'RightClick=Ctrl+Alt+O'
-  qb_start_and_wait quillbox.exe || { qb_fail "operations: the program did not start"; return; }
+  qb_start quillbox.exe || { qb_fail "operations: the program did not start"; return; }
   local plus comment
   plus=$(printf '%s' "$QB_SQL_INPUT" | qb_crlf | qb_cli plus-sql | tr -d '\r')
   comment=$(printf '%s' "$QB_SQL_INPUT" | qb_crlf | qb_cli plus-comment | tr -d '\r')
@@ -158,7 +159,7 @@ longer = 2 ' 二
 # default, so OK is pressed with the space bar after tabbing to it).
 qb_replace_dialog() {
   qb_open_popup "$1" && qb_choose r || return 1
-  qb_wait 10 "the Replace dialog" qb_dialog_open 置換 && qb_expect_dialog_keyboard 置換 || { qb_focus_report; return 1; }
+  qb_await_keyboard 置換
 }
 
 # Replace: OK runs it and stores the strings; Cancel changes nothing; a restart shows them again.
@@ -170,10 +171,10 @@ scenario_replace() {
   qb_expect "$QB_E2E/expected" replace --set Search=foo --set Replace=bar
   if qb_replace_dialog tray; then
     qb_shot replace-dialog
-    xdotool type foo
-    xdotool key Tab
-    xdotool type bar
-    xdotool key Tab Tab space
+    qb_type 置換 foo
+    qb_key 置換 Tab
+    qb_type 置換 bar
+    qb_key 置換 Tab Tab space
     if qb_wait 10 "the replace result" qb_clip_matches "$QB_E2E/expected" &&
         qb_wait 10 "the strings in the settings file" qb_ini_has 'Search=foo' &&
         qb_ini_has 'Replace=bar' && qb_ini_has 'Kubetsu=0'; then
@@ -190,8 +191,8 @@ scenario_replace() {
   qb_wait 5 "the input on the clipboard" qb_clip_matches "$QB_E2E/input"
   qb_expect "$QB_E2E/expected" connect
   if qb_replace_dialog hotkey; then
-    xdotool type xyz
-    xdotool key Escape
+    qb_type 置換 xyz
+    qb_key 置換 Escape
     qb_wait 10 "the dialog to close" qb_dialog_closed 置換
     if qb_open_popup hotkey && qb_choose d &&
         qb_wait 10 "connect" qb_clip_matches "$QB_E2E/expected" && qb_ini_has 'Search=foo'; then
@@ -204,12 +205,12 @@ scenario_replace() {
   fi
   # After a restart the dialog shows the stored strings: OK alone replaces with them.
   qb_exit_program || qb_fail "Exit before the restart"
-  qb_start_and_wait quillbox.exe || { qb_fail "restart"; return; }
+  qb_start quillbox.exe || { qb_fail "restart"; return; }
   qb_clip_set_file "$QB_E2E/input"
   qb_wait 5 "the input on the clipboard" qb_clip_matches "$QB_E2E/input"
   qb_expect "$QB_E2E/expected" replace --set Search=foo --set Replace=bar
   if qb_replace_dialog hotkey; then
-    xdotool key Tab Tab Tab space
+    qb_key 置換 Tab Tab Tab space
     if qb_wait 10 "the replace result" qb_clip_matches "$QB_E2E/expected"; then
       qb_pass "Replace strings persist across a restart"
     else
@@ -230,21 +231,11 @@ qb_phrase_ini() {
     '[HotKey]' 'RightClick=Ctrl+Alt+O'
 }
 
-qb_phrase_into_notepad() {
-  local route_keys=$1 expected=$2 what=$3
-  qb_clear_notepad
-  qb_focus_notepad
-  qb_open_popup phrase || { qb_fail "$what: no phrase popup"; return 1; }
-  [ -n "${QB_SHOT_PHRASE:-}" ] && qb_shot "$QB_SHOT_PHRASE"
-  # shellcheck disable=SC2086
-  xdotool key $route_keys
-}
-
 scenario_phrases() {
   qb_log "scenario: phrase popup pasted into notepad"
-  qb_exit_program || true
+  qb_stop
   qb_phrase_ini 1
-  qb_start_and_wait quillbox.exe || { qb_fail "phrases: the program did not start"; return; }
+  qb_start quillbox.exe || { qb_fail "phrases: the program did not start"; return; }
   qb_start_notepad || { qb_fail "notepad did not start"; return; }
 
   # A nested phrase with %Clip, by Ctrl+V.
@@ -253,7 +244,7 @@ scenario_phrases() {
   qb_clear_notepad
   qb_focus_notepad
   qb_open_popup phrase || qb_fail "no phrase popup"
-  xdotool key s
+  qb_key popup s
   qb_wait 5 "the submenu" qb_submenu_visible
   qb_shot phrase-popup
   qb_choose t
@@ -269,9 +260,9 @@ scenario_phrases() {
   qb_clear_notepad
   qb_focus_notepad
   qb_open_popup phrase && qb_choose n
-  if qb_wait 10 "the prompt" qb_dialog_open パラメータ入力 && qb_expect_dialog_keyboard パラメータ入力; then
+  if qb_await_keyboard パラメータ入力; then
     qb_shot prompt
-    xdotool key Return
+    qb_key パラメータ入力 Return
     printf "山田 = '山田'" >"$QB_E2E/expected"
     if qb_wait 10 "the prompt to close" qb_dialog_closed パラメータ入力 &&
         qb_wait 10 "the phrase on the clipboard" qb_clip_matches "$QB_E2E/expected" &&
@@ -290,14 +281,15 @@ scenario_phrases() {
   qb_wait 5 "the clipboard" qb_clip_is 'before the cancel'
   qb_focus_notepad
   qb_open_popup phrase && qb_choose n
-  if qb_wait 10 "the prompt" qb_dialog_open パラメータ入力 && qb_expect_dialog_keyboard パラメータ入力; then
-    xdotool key Escape
+  if qb_await_keyboard パラメータ入力; then
+    qb_key パラメータ入力 Escape
     qb_wait 10 "the prompt to close" qb_dialog_closed パラメータ入力
     # A phrase chosen afterwards lands alone: nothing from the cancelled one came before it.
     qb_clip_set 'after'
     qb_wait 5 "the clipboard" qb_clip_is 'after'
     qb_focus_notepad
-    qb_open_popup phrase && xdotool key s && qb_choose t
+    qb_open_popup phrase && qb_key popup s && qb_wait 5 "the submenu" qb_submenu_visible &&
+      qb_choose t
     printf 'SELECT * FROM after;' >"$QB_E2E/expected"
     if qb_wait 10 "the phrase" qb_clip_matches "$QB_E2E/expected" &&
         qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$QB_E2E/expected"; then
@@ -312,13 +304,13 @@ scenario_phrases() {
   # Shift+Insert, after switching OutputKeyCode; a typed value replaces the selected default.
   qb_exit_program || qb_fail "Exit before Shift+Insert"
   qb_phrase_ini 2
-  qb_start_and_wait quillbox.exe || { qb_fail "restart for Shift+Insert"; return; }
+  qb_start quillbox.exe || { qb_fail "restart for Shift+Insert"; return; }
   qb_clear_notepad
   qb_focus_notepad
   qb_open_popup phrase && qb_choose n
-  if qb_wait 10 "the prompt" qb_dialog_open パラメータ入力 && qb_expect_dialog_keyboard パラメータ入力; then
-    xdotool type Suzuki
-    xdotool key Return
+  if qb_await_keyboard パラメータ入力; then
+    qb_type パラメータ入力 Suzuki
+    qb_key パラメータ入力 Return
     printf "Suzuki = 'Suzuki'" >"$QB_E2E/expected"
     if qb_wait 10 "the phrase" qb_clip_matches "$QB_E2E/expected" &&
         qb_notepad_text_to "$QB_E2E/notepad" && cmp -s "$QB_E2E/notepad" "$QB_E2E/expected"; then
@@ -334,7 +326,7 @@ scenario_phrases() {
 # A second start under the same name ends at once; under another name it runs beside the first.
 scenario_instances() {
   qb_log "scenario: second instance"
-  qb_running "${QB_PROGRAM_PID:-0}" || qb_start_and_wait quillbox.exe
+  qb_running "${QB_PROGRAM_PID:-0}" || qb_start quillbox.exe
   qb_start_program quillbox.exe
   local second=$QB_LAST_PID
   if qb_wait 15 "the second start to end" qb_ended "$second" && qb_running "$QB_PROGRAM_PID"; then
@@ -368,7 +360,7 @@ scenario_instances() {
 # Hostile conditions: the clipboard held open, a 5 MB text, a read-only settings file.
 scenario_hostile() {
   qb_log "scenario: hostile conditions"
-  qb_running "${QB_PROGRAM_PID:-0}" || qb_start_and_wait quillbox.exe
+  qb_running "${QB_PROGRAM_PID:-0}" || qb_start quillbox.exe
 
   # The clipboard held open by another program: an error box, and nothing changes.
   printf 'SELECT *\n  FROM 表\n' >"$QB_E2E/input"
@@ -381,9 +373,9 @@ scenario_hostile() {
   local holder=$!
   QB_PIDS+=($holder)
   if qb_wait 15 "the holder" test -f "$QB_APP_DIR/held" && qb_open_popup hotkey && qb_choose d &&
-      qb_wait 15 "the error box" qb_dialog_open Quillbox && qb_expect_dialog_keyboard Quillbox; then
+      qb_await_keyboard Quillbox 15; then
     qb_shot error-clipboard-held
-    xdotool key Return
+    qb_key Quillbox Return
     qb_wait 10 "the error box to close" qb_dialog_closed Quillbox
     touch "$QB_APP_DIR/release"
     qb_wait 15 "the holder to end" qb_ended "$holder"
@@ -444,10 +436,10 @@ scenario_hostile() {
   if ! qb_make_read_only "$(qb_ini)"; then
     qb_log "skipped: this user cannot make a file read-only for itself (root without chattr)"
   elif qb_replace_dialog hotkey; then
-    xdotool key Tab Tab Tab space
-    if qb_wait 15 "the error box" qb_dialog_open Quillbox && qb_expect_dialog_keyboard Quillbox; then
+    qb_key 置換 Tab Tab Tab space
+    if qb_await_keyboard Quillbox 15; then
       qb_shot error-read-only-settings
-      xdotool key Return
+      qb_key Quillbox Return
       qb_wait 10 "the error box to close" qb_dialog_closed Quillbox
       qb_expect "$QB_E2E/expected" connect
       if qb_running "$QB_PROGRAM_PID" && qb_open_popup hotkey && qb_choose d &&
@@ -468,22 +460,24 @@ scenario_hostile() {
 # The About box, reached from the settings window's menu.
 scenario_about() {
   qb_log "scenario: About box"
-  qb_running "${QB_PROGRAM_PID:-0}" || qb_start_and_wait quillbox.exe
+  qb_running "${QB_PROGRAM_PID:-0}" || qb_start quillbox.exe
   qb_retry 10 "the settings window" "qb_tray_click 1" xdotool search --onlyvisible --name '^Quillbox Setting$'
   local w
   w=$(xdotool search --onlyvisible --name '^Quillbox Setting$' | head -n1)
   if [ -n "$w" ]; then
-    xdotool mousemove --window "$w" 150 200 click 1 key F10 Down Down Return
-    if qb_wait 10 "the About box" qb_dialog_open バージョン情報 && qb_expect_dialog_keyboard バージョン情報; then
+    xdotool mousemove --window "$w" 150 200 click 1
+    qb_key 'Quillbox Setting' F10 Down Down Return
+    if qb_await_keyboard バージョン情報; then
       qb_shot about-box
-      xdotool key Return
+      qb_key バージョン情報 Return
       qb_wait 10 "the About box to close" qb_dialog_closed バージョン情報 &&
         qb_pass "About box opened and closed"
     else
       qb_fail "no About box"
     fi
     # Its close box hides it again.
-    xdotool mousemove --window "$w" 150 200 click 1 key alt+F4
+    xdotool mousemove --window "$w" 150 200 click 1
+    qb_key 'Quillbox Setting' alt+F4
     qb_wait 10 "the settings window to close" qb_dialog_closed 'Quillbox Setting' ||
       qb_fail "the settings window did not close"
   else

@@ -27,11 +27,13 @@ sw_fixed_lines() {
   done
 }
 
-# A settings file with the defaults, the two hot keys given and the phrase items given.
+# A settings file with the defaults, the two hot keys given and the phrase items given. The
+# program reads it when it starts, so any running copy is ended first.
 sw_ini() {
-  sw_stop
+  qb_stop
   local right=$1 teikei=$2
-  SW_OP_KEY=$(sw_xkey "$right")
+  QB_OP_KEY=$(sw_xkey "$right")
+  QB_PHRASE_KEY=$(sw_xkey "$teikei")
   shift 2
   local fixed=()
   mapfile -t fixed < <(sw_fixed_lines "$@")
@@ -49,114 +51,28 @@ sw_ini() {
 # A hot-key text as xdotool names it: "Ctrl+Alt+O" -> "ctrl+alt+o".
 sw_xkey() { printf '%s' "$1" | tr 'A-Z' 'a-z'; }
 
-# Opens the operation popup: by its hot key when it has one (the popups' keyboard is reliable
-# under Wine that way), else by the tray icon's right button.
-sw_open_operation_popup() {
-  if [ -n "${SW_OP_KEY:-}" ]; then
-    sw_retry 15 "the operation popup by $SW_OP_KEY" "xdotool key $SW_OP_KEY" sw_popup_visible
-  else
-    sw_retry 15 "the operation popup by the tray" "qb_tray_click 3" sw_popup_visible
-  fi
-}
+SW_WINDOW='Quillbox Setting'
+SW_ITEM_DIALOG='定型文登録'
 
-sw_running() { [ -n "${SW_PID:-}" ] && kill -0 "$SW_PID" 2>/dev/null; }
-sw_ended() { ! sw_running; }
-
-sw_popup_visible() {
-  local w
-  for w in $(xdotool search --onlyvisible --class quillbox.exe 2>/dev/null); do
-    [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
-    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1x1' || return 0
-  done
-  return 1
-}
-sw_popup_closed() { ! sw_popup_visible; }
-
-sw_window_open() { xdotool search --onlyvisible --name '^Quillbox Setting$' >/dev/null 2>&1; }
-sw_window_closed() { ! sw_window_open; }
-sw_box_open() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-sw_box_closed() { ! sw_box_open "$1"; }
-
-# sw_expect_fixed EXPECTED PASS FAIL: section Fixed of the file is EXPECTED (lines).
-sw_expect_fixed() {
-  local actual
-  actual=$(sw_ini_section Fixed)
-  if [ "$actual" = "$1" ]; then
-    qb_pass "$2"
-  else
-    qb_fail "$3"
-    diff <(printf '%s\n' "$1") <(printf '%s\n' "$actual") | head -20
-  fi
-}
-
-# sw_never SECONDS COMMAND...: true when the command stays false for the whole time.
-sw_never() {
-  local deadline=$((SECONDS + $1))
-  shift
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    "$@" >/dev/null 2>&1 && return 1
-    sleep 0.1
-  done
-  return 0
-}
-
-# sw_retry SECONDS WHAT ACTION CONDITION...: repeats the action until the condition holds.
-sw_retry() {
-  local deadline=$((SECONDS + $1)) what=$2 action=$3 i
-  shift 3
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    eval "$action"
-    for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
-      "$@" >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-  done
-  qb_log "timed out: $what"
-  return 1
-}
-
-# Ends a running program with its own "終了(&E)".
-sw_stop() {
-  sw_running || return 0
-  if sw_window_open; then
-    xdotool key Escape
-    qb_wait 5 "the settings window to close" sw_window_closed || sw_cancel
-  fi
-  sw_open_operation_popup && qb_choose e
-  qb_wait 20 "the program to end" sw_ended || qb_fail "the program did not end"
-}
-
-# sw_start [DPI]: starts the program on the settings file written before.
+# sw_start [DPI]: a clean start on the settings file written before, ready once its main window
+# is up (the window's scenarios open their popups with retries).
 sw_start() {
-  sw_stop
   SW_DPI=${1:-96}
-  qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$SW_DPI"
-  qb_start_program quillbox.exe
-  SW_PID=$QB_LAST_PID
-  qb_wait 30 "the main window" qb_window_exists '^Quillbox Setting$'
+  qb_set_dpi "$SW_DPI"
+  QB_READY_KEY='' qb_start quillbox.exe
 }
 
-# The X input focus is on the window named (the keys go to it).
-sw_has_focus() {
-  local id
-  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-  [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
-}
-
-# sw_focus NAME: gives the X input focus to the window (keys go to the X window that has it;
-# after a click on the tray, that is the desktop's, whatever Wine thinks is active).
-sw_focus() {
-  local id
-  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-  [ -n "$id" ] || return 1
-  sw_retry 5 "the keyboard focus on $1" "xdotool windowfocus $id" sw_has_focus "$1"
-}
+# Keys and text for the settings window.
+sw_key() { qb_key "$SW_WINDOW" "$@"; }
+sw_type() { qb_type "$SW_WINDOW" "$1"; }
+sw_window_open() { qb_dialog_open "$SW_WINDOW"; }
+sw_window_closed() { ! sw_window_open; }
 
 # Opens the window from the tray; the keys then go to it.
 sw_open() {
-  sw_retry 20 "the settings window to open" "qb_tray_click 1" sw_window_open || return 1
+  qb_retry 20 "the settings window to open" "qb_tray_click 1" sw_window_open || return 1
   xdotool mousemove 700 600
-  sw_focus '^Quillbox Setting$'
+  qb_await_keyboard "$SW_WINDOW"
 }
 sw_click() { xdotool mousemove "$1" "$2" click 1; }
 sw_tab() { sw_click "${SW_TAB_X[$1]}" "$SW_TAB_Y"; }
@@ -169,14 +85,15 @@ sw_cancel() {
   qb_wait 10 "the settings window to close" sw_window_closed
 }
 # Tab from the tab strip to the n-th control of the page.
-sw_focus_tab_strip() { sw_tab "$1"; }
-sw_tabs() { local i; for ((i = 0; i < $1; i++)); do xdotool key Tab; done; }
+sw_tabs() { local i; for ((i = 0; i < $1; i++)); do sw_key Tab; done; }
 
-# The focused control's text, by copying it (a control reached by Tab has it all selected).
+# sw_copy [WINDOW]: the focused control's text, by copying it (a control reached by Tab has it all
+# selected).
 sw_copy() {
   qb_clip_set '(nothing copied)'
-  xdotool key ctrl+c
-  qb_wait 5 "text copied from the window" qb_clip_is_not '(nothing copied)' || return 1
+  # Copying again does no harm: a Ctrl+C that came too early is pressed again.
+  qb_retry 10 "text copied from the window" "qb_key '${1:-$SW_WINDOW}' ctrl+c" \
+    qb_clip_is_not '(nothing copied)' || return 1
   qb_clip_get
 }
 
@@ -184,21 +101,23 @@ sw_ini_copy() { cp "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_same() { cmp -s "$(qb_ini)" "$QB_E2E/ini-$1"; }
 sw_ini_utf8() { iconv -f CP932 -t UTF-8 "$(qb_ini)" | tr -d '\r'; }
 sw_ini_section() { sw_ini_utf8 | sed -n "/^\[$1\]/,/^\$/p" | sed '1d;/^$/d'; }
-sw_section_is() { [ "$(sw_ini_section "$1")" = "$2" ]; }
-
-# The operation popup from the tray, an item by its access key, and the clipboard after it.
-sw_operation() {
-  sw_open_operation_popup && qb_choose "$1"
-}
-
-sw_window_shot() {
-  mkdir -p "$QB_ARTIFACTS"
-  local id
-  id=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n1)
-  if [ -n "$id" ]; then
-    import -display "$DISPLAY" -window "$id" "$QB_ARTIFACTS/$1.png" >/dev/null 2>&1 && return
+# sw_expect_fixed EXPECTED PASS FAIL: section Fixed of the file is EXPECTED (lines), once written.
+sw_expect_fixed() {
+  local actual
+  qb_wait 10 "the phrase list in the file" sw_ini_section_is Fixed "$1"
+  actual=$(sw_ini_section Fixed)
+  if [ "$actual" = "$1" ]; then
+    qb_pass "$2"
+  else
+    qb_fail "$3"
+    diff <(printf '%s\n' "$1") <(printf '%s\n' "$actual") | head -20
   fi
-  qb_shot "$1"
+}
+sw_ini_section_is() { [ "$(sw_ini_section "$1")" = "$2" ]; }
+
+# The operation popup, then an item by its access key.
+sw_operation() {
+  qb_open_popup operation && qb_choose "$1"
 }
 
 # 1. The tray's left button opens the window on the tab used last; while it is open neither hot
@@ -208,37 +127,37 @@ scenario_settings_tabs() {
   sw_ini 'Ctrl+Alt+O' 'Ctrl+Alt+P' '&W|PHRASE|0|0'
   sw_start || { qb_fail "tabs: the program did not start"; return; }
   sw_open || { qb_fail "tabs: the window did not open"; return; }
-  xdotool key Tab
+  sw_key Tab
   [ "$(sw_copy)" = StrSQL ] && qb_pass "the first opening shows the SQL page" ||
     qb_fail "tabs: the first opening is not on the SQL page"
   sw_tab 2
-  xdotool key Tab
+  sw_key Tab
   [ "$(sw_copy)" = '=' ] || qb_fail "tabs: the Other page is not shown"
   local popup=""
+  # Hot keys are the system's: they need not reach any window.
   xdotool key ctrl+alt+o
-  sw_never 2 sw_popup_visible || popup="operation hot key"
+  qb_never 2 qb_popup_visible || popup="operation hot key"
   xdotool key ctrl+alt+p
-  sw_never 2 sw_popup_visible || popup="$popup phrase hot key"
+  qb_never 2 qb_popup_visible || popup="$popup phrase hot key"
   qb_tray_click 3
-  sw_never 2 sw_popup_visible || popup="$popup tray right button"
+  qb_never 2 qb_popup_visible || popup="$popup tray right button"
   if [ -z "$popup" ]; then
     qb_pass "no popup opens while the settings window is open"
   else
     qb_fail "tabs: popups opened while the window was open: $popup"
-    xdotool key Escape
+    qb_popup_walk Escape
   fi
   qb_tray_click 1
-  sw_never 1 sw_window_closed || qb_fail "tabs: a left click on the tray closed the window"
+  qb_never 1 sw_window_closed || qb_fail "tabs: a left click on the tray closed the window"
   sw_cancel
   sw_open
-  xdotool key Tab
+  sw_key Tab
   [ "$(sw_copy)" = '=' ] && qb_pass "the window opens again on the tab used last" ||
     qb_fail "tabs: the window did not open on the Other page again"
   sw_cancel
   qb_clip_set 'before'
-  if sw_retry 10 "the phrase popup" "xdotool key ctrl+alt+p" sw_popup_visible; then
-    xdotool key w
-    qb_wait 5 "the phrase on the clipboard" qb_clip_is PHRASE &&
+  if qb_open_popup phrase; then
+    qb_choose w && qb_wait 5 "the phrase on the clipboard" qb_clip_is PHRASE &&
       qb_pass "after closing, the phrase hot key works again" ||
       qb_fail "tabs: the phrase popup did not give its phrase"
   else
@@ -253,13 +172,13 @@ scenario_settings_ok_cancel() {
   sw_ini 'Ctrl+Alt+O' 'Ctrl+Alt+P'
   sw_start || { qb_fail "ok/cancel: the program did not start"; return; }
   sw_open || { qb_fail "ok/cancel: the window did not open"; return; }
-  xdotool key Tab
-  xdotool type Q
+  sw_key Tab
+  sw_type Q
   sw_tab 2
   sw_tabs 2  # the comment mark
-  xdotool type '//'
+  sw_type '//'
   sw_tab 0
-  xdotool key Tab
+  sw_key Tab
   local hensu comment
   hensu=$(sw_copy)
   sw_tab 2
@@ -294,18 +213,18 @@ scenario_settings_ok_cancel() {
   local way
   for way in button escape closebox altf4; do
     sw_open || { qb_fail "ok/cancel: the window did not open ($way)"; return; }
-    xdotool key Tab
-    xdotool type ZZ
+    sw_key Tab
+    sw_type ZZ
     sw_tab 2
     sw_tabs 2
-    xdotool type '#'
-    xdotool key shift+Home
+    sw_type '#'
+    sw_key shift+Home
     [ "$(sw_copy)" = '#' ] || qb_fail "ok/cancel: the comment mark could not be edited ($way)"
     case $way in
       button) sw_click "${SW_CANCEL[@]}" ;;
-      escape) xdotool key Escape ;;
+      escape) sw_key Escape ;;
       closebox) sw_click "${SW_CLOSE_BOX[@]}" ;;
-      altf4) xdotool key alt+F4 ;;
+      altf4) sw_key alt+F4 ;;
     esac
     qb_wait 10 "the window to close ($way)" sw_window_closed || qb_fail "ok/cancel: $way left the window open"
     qb_clip_set 'x'
@@ -318,7 +237,7 @@ scenario_settings_ok_cancel() {
   done
   sw_open
   sw_tab 0
-  xdotool key Tab
+  sw_key Tab
   [ "$(sw_copy)" = Q ] || qb_fail "ok/cancel: the reopened window does not show the saved value"
   sw_cancel
 }
@@ -332,16 +251,15 @@ scenario_settings_hotkeys() {
   sw_open || { qb_fail "hot keys: the window did not open"; return; }
   sw_tab 2
   sw_tabs 10  # past the start-up box and the list (row 0 selected) to the hot-key box
-  xdotool key ctrl+alt+k
-  xdotool key Tab space  # 適用
+  sw_key ctrl+alt+k
+  sw_key Tab space  # 適用
   sw_ok
   qb_wait 5 "the key in the file" qb_ini_has 'RightClick=Ctrl+Alt+K' ||
     qb_fail "hot keys: RightClick=Ctrl+Alt+K not saved"
-  SW_OP_KEY=ctrl+alt+k
+  QB_OP_KEY=ctrl+alt+k
   qb_clip_set "$(printf 'a\nb')"
-  if sw_retry 10 "the operation popup by Ctrl+Alt+K" "xdotool key ctrl+alt+k" sw_popup_visible; then
-    xdotool key d
-    qb_wait 5 "the lines joined" qb_clip_is 'ab' &&
+  if qb_open_popup hotkey; then
+    qb_choose d && qb_wait 5 "the lines joined" qb_clip_is 'ab' &&
       qb_pass "a new hot key opens the operation popup at once" ||
       qb_fail "hot keys: Ctrl+Alt+K did not open the operation popup"
   else
@@ -355,23 +273,22 @@ scenario_settings_hotkeys() {
   for y in 355 358 361 364 "${SW_HOTKEY_ROW_Y[1]}"; do xdotool mousemove "$SW_HOTKEY_ROW_X" "$y"; sleep 0.05; done
   xdotool mouseup 1
   sw_ok
-  SW_OP_KEY=ctrl+alt+p
-  if qb_ini_has 'RightClick=Ctrl+Alt+P' && qb_ini_has 'TeikeiMenu=Ctrl+Alt+K'; then
+  QB_OP_KEY=ctrl+alt+p QB_PHRASE_KEY=ctrl+alt+k
+  if qb_wait 10 "the exchanged keys in the file" qb_ini_has 'TeikeiMenu=Ctrl+Alt+K' &&
+      qb_ini_has 'RightClick=Ctrl+Alt+P'; then
     qb_pass "dragging one row onto the other exchanges the keys"
   else
     qb_fail "hot keys: the drag did not exchange the keys"
   fi
   qb_clip_set 'before'
-  if sw_retry 10 "the phrase popup by Ctrl+Alt+K" "xdotool key ctrl+alt+k" sw_popup_visible; then
-    xdotool key w
-    qb_wait 5 "the phrase" qb_clip_is PHRASE || qb_fail "hot keys: Ctrl+Alt+K is not the phrase key now"
+  if qb_open_popup phrase; then
+    qb_choose w && qb_wait 5 "the phrase" qb_clip_is PHRASE || qb_fail "hot keys: Ctrl+Alt+K is not the phrase key now"
   else
     qb_fail "hot keys: Ctrl+Alt+K opens nothing after the exchange"
   fi
   qb_clip_set "$(printf 'a\nb')"
-  if sw_retry 10 "the operation popup by Ctrl+Alt+P" "xdotool key ctrl+alt+p" sw_popup_visible; then
-    xdotool key d
-    qb_wait 5 "the lines joined" qb_clip_is 'ab' &&
+  if qb_open_popup hotkey; then
+    qb_choose d && qb_wait 5 "the lines joined" qb_clip_is 'ab' &&
       qb_pass "the exchanged keys open the exchanged popups" ||
       qb_fail "hot keys: Ctrl+Alt+P is not the operation key now"
   else
@@ -381,16 +298,17 @@ scenario_settings_hotkeys() {
   sw_open
   sw_tab 2
   sw_tabs 9  # the list
-  xdotool key Down Delete
+  sw_key Down Delete
   sw_ok
-  qb_ini_has 'TeikeiMenu=' && qb_ini_has 'RightClick=Ctrl+Alt+P' ||
+  qb_wait 10 "the cleared key in the file" qb_ini_has 'TeikeiMenu=' &&
+    qb_ini_has 'RightClick=Ctrl+Alt+P' ||
     qb_fail "hot keys: Delete did not clear the phrase key in the file"
   xdotool key ctrl+alt+k
-  if sw_never 2 sw_popup_visible; then
+  if qb_never 2 qb_popup_visible; then
     qb_pass "a key cleared by Delete opens nothing"
   else
     qb_fail "hot keys: the cleared key still opens a popup"
-    xdotool key Escape
+    qb_popup_walk Escape
   fi
 }
 
@@ -408,41 +326,26 @@ sw_tree_drag() {
   xdotool mouseup 1
 }
 # The item dialog: waits for it, types a title (replacing the selected one) and data lines, OK.
+# What comes next (the settings window again, or a refusal) is waited for by whoever goes on.
 sw_item_dialog() {
-  qb_wait 10 "the item dialog" sw_box_open '定型文登録' || return 1
-  qb_expect_dialog_keyboard '定型文登録'
-  sw_focus '^定型文登録$'
-  xdotool type --delay 20 "$1"
+  qb_type "$SW_ITEM_DIALOG" "$1" || return 1
   shift
-  xdotool key Tab
+  qb_key "$SW_ITEM_DIALOG" Tab
   local first=1 line
   for line in "$@"; do
-    [ $first = 1 ] || xdotool key Return
+    [ $first = 1 ] || qb_key "$SW_ITEM_DIALOG" Return
     first=0
-    xdotool type --delay 20 "$line"
+    qb_type "$SW_ITEM_DIALOG" "$line"
   done
-  xdotool key Tab space
-  qb_wait 10 "the item dialog to close" sw_box_closed '定型文登録' || return 1
-  sw_back_in_window
+  qb_key "$SW_ITEM_DIALOG" Tab space
+  qb_wait 10 "the item dialog to close" qb_dialog_closed "$SW_ITEM_DIALOG"
 }
-# After a dialog: the settings window has the keyboard again (keys sent earlier can be lost, or
-# lose their Ctrl and Alt, while Wine activates the window).
-# A message box that the dialog's OK raised (a refusal) has the keyboard in its place, and must
-# keep it.
-sw_back_in_window() {
-  qb_wait 5 "the keyboard back in the settings window" sw_window_or_box_focused ||
-    sw_focus '^Quillbox Setting$'
-}
-sw_window_or_box_focused() { sw_has_focus '^Quillbox Setting$' || sw_has_focus '^Quillbox$'; }
-# A message box: waits for it, keeps a screenshot and answers with a key.
+# A message box: waits for it to have the keyboard, keeps a screenshot and answers with a key.
 sw_answer_box() {
-  qb_wait 10 "the message box ($1)" sw_box_open Quillbox || return 1
-  qb_expect_dialog_keyboard Quillbox
-  sw_focus '^Quillbox$'
-  sw_window_shot "box-$1" Quillbox
-  xdotool key "$2"
-  qb_wait 10 "the message box to close" sw_box_closed Quillbox || return 1
-  sw_back_in_window
+  qb_await_keyboard Quillbox || return 1
+  qb_window_shot "box-$1" Quillbox
+  qb_key Quillbox "$2"
+  qb_wait 10 "the message box to close" qb_dialog_closed Quillbox
 }
 
 # 4. The phrase editor: every command, the two refusals, OK into the popup and the file, and
@@ -453,44 +356,42 @@ scenario_settings_phrases() {
   sw_start || { qb_fail "phrases: the program did not start"; return; }
   sw_open || { qb_fail "phrases: the window did not open"; return; }
   sw_tab 1
-  xdotool key Tab Home
-  xdotool key Insert
+  sw_key Tab Home
+  sw_key Insert
   sw_item_dialog N1 x y || qb_fail "phrases: Ins opened no dialog"
-  xdotool key shift+Insert
+  sw_key shift+Insert
   sw_item_dialog N2 z || qb_fail "phrases: Shift+Ins opened no dialog"
-  xdotool key ctrl+Insert
+  sw_key ctrl+Insert
   sw_item_dialog N3 w || qb_fail "phrases: Ctrl+Ins opened no dialog"
   # N1, N2 (N3), A, B, C: edit A
-  xdotool key Home Down Down Down Return
+  sw_key Home Down Down Down Return
   sw_item_dialog A2 L1 L2 || qb_fail "phrases: Enter opened no dialog"
-  xdotool key Down ctrl+alt+c
-  sw_never 1 sw_box_open '定型文登録' || qb_fail "phrases: copying opened a dialog"
+  sw_key Down ctrl+alt+c
+  qb_never 1 qb_dialog_open "$SW_ITEM_DIALOG" || qb_fail "phrases: copying opened a dialog"
   # N1, N2 (N3), A2, B, B, C: delete the copy, first answering Cancel
-  xdotool key Down Delete
+  sw_key Down Delete
   sw_answer_box delete-question Escape || qb_fail "phrases: deleting a submenu asked nothing"
-  xdotool key Delete
+  sw_key Delete
   sw_answer_box delete-question-ok Return
   # N1, N2 (N3), A2, B, C: C before N1, then N2 onto its own child
   sw_tree_drag 5 0
   sw_tree_drag 2 3
   sw_answer_box move-refused Return || qb_fail "phrases: dropping onto its own child was not refused"
   sw_tree_click 2
-  xdotool key Return
+  sw_key Return
   sw_item_dialog - || qb_fail "phrases: no dialog for the separator"
   sw_answer_box separator-refused Return || qb_fail "phrases: the separator was not refused"
-  sw_window_shot phrases-edited 'Quillbox Setting'
+  qb_window_shot phrases-edited "$SW_WINDOW"
   sw_ok
   local expected
   expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=7'
     sw_fixed_lines 'C|c|0|0' 'N1|x$RETURN$y|0|0' 'N2|z|0|1' 'N3|w|1|0' 'A2|L1$RETURN$L2|0|0' \
       'B|b|0|1' 'B1|b1|1|0')
-  # The window hides before the file is written.
-  qb_wait 10 "the saved tree" sw_section_is Fixed "$expected"
   sw_expect_fixed "$expected" "the edited tree is saved" "phrases: the saved tree differs"
   qb_clip_set before
-  if sw_retry 10 "the phrase popup" "xdotool key ctrl+alt+p" sw_popup_visible; then
-    xdotool key Down Down Down Right Return  # C, N1, N2 > N3
-    qb_wait 5 "the phrase N3" qb_clip_is w && qb_pass "the phrase popup shows the new tree" ||
+  if qb_open_popup phrase; then
+    qb_popup_walk Down Down Down Right Return && # C, N1, N2 > N3
+      qb_wait 5 "the phrase N3" qb_clip_is w && qb_pass "the phrase popup shows the new tree" ||
       qb_fail "phrases: the popup's N2 > N3 did not give 'w'"
   else
     qb_fail "phrases: the phrase popup did not open"
@@ -499,18 +400,18 @@ scenario_settings_phrases() {
   sw_ini_copy phrases
   sw_open
   sw_tab 1
-  xdotool key Tab Home Delete shift+Insert
+  sw_key Tab Home Delete shift+Insert
   sw_item_dialog gone nothing
   sw_cancel
   sw_ini_same phrases && qb_pass "Cancel discards the phrase edits" ||
     qb_fail "phrases: Cancel changed the file"
   sw_open
   sw_tab 1
-  xdotool key Tab Home Return
-  qb_wait 10 "the item dialog" sw_box_open '定型文登録' && sw_focus '^定型文登録$'
-  [ "$(sw_copy)" = C ] || qb_fail "phrases: after Cancel the tree does not start with C"
-  xdotool key Escape
-  qb_wait 10 "the item dialog to close" sw_box_closed '定型文登録'
+  sw_key Tab Home Return
+  [ "$(sw_copy "$SW_ITEM_DIALOG")" = C ] ||
+    qb_fail "phrases: after Cancel the tree does not start with C"
+  qb_key "$SW_ITEM_DIALOG" Escape
+  qb_wait 10 "the item dialog to close" qb_dialog_closed "$SW_ITEM_DIALOG"
   sw_cancel
 }
 
@@ -524,25 +425,25 @@ scenario_settings_tooltip() {
   sw_open || { qb_fail "tooltip: the window did not open"; return; }
   sw_tab 1
   xdotool mousemove 100 $((SW_TREE_ROW0_Y + SW_TREE_ROW_H)) sleep 0.2 mousemove 110 $((SW_TREE_ROW0_Y + SW_TREE_ROW_H))
-  if qb_wait 5 "the tooltip" sw_popup_visible; then
+  if qb_wait 5 "the tooltip" qb_popup_visible; then
     qb_shot tooltip-long-title
     qb_pass "pointing at a long title shows its tooltip"
     local start=$SECONDS
-    if qb_wait 8 "the tooltip to go" sw_popup_closed && [ $((SECONDS - start)) -ge 3 ]; then
+    if qb_wait 8 "the tooltip to go" qb_popup_closed && [ $((SECONDS - start)) -ge 3 ]; then
       qb_pass "the tooltip goes after about 5 seconds"
     else
       qb_fail "tooltip: it did not go after 5 seconds"
     fi
     xdotool mousemove 130 $((SW_TREE_ROW0_Y + SW_TREE_ROW_H))
-    sw_never 1 sw_popup_visible || qb_fail "tooltip: it came back on the same title"
+    qb_never 1 qb_popup_visible || qb_fail "tooltip: it came back on the same title"
     xdotool mousemove 40 "$SW_TREE_ROW0_Y" sleep 0.3 mousemove 100 $((SW_TREE_ROW0_Y + SW_TREE_ROW_H))
-    qb_wait 5 "the tooltip again" sw_popup_visible || qb_fail "tooltip: it did not come back after leaving"
+    qb_wait 5 "the tooltip again" qb_popup_visible || qb_fail "tooltip: it did not come back after leaving"
   else
     qb_fail "tooltip: no tooltip for the long title"
   fi
   xdotool mousemove 700 600
   xdotool mousemove 40 "$SW_TREE_ROW0_Y"
-  qb_wait 5 "the tooltip to go" sw_popup_closed || qb_fail "tooltip: a short title keeps the tooltip"
+  qb_wait 5 "the tooltip to go" qb_popup_closed || qb_fail "tooltip: a short title keeps the tooltip"
   sw_cancel
 }
 
@@ -555,26 +456,26 @@ scenario_settings_screens() {
       'とても長いタイトルの定型文はタイトル欄に収まりきらない|x|0|0'
     sw_start "$dpi" || { qb_fail "screens: the program did not start at $dpi DPI"; continue; }
     sw_open || { qb_fail "screens: the window did not open at $dpi DPI"; continue; }
-    sw_window_shot "settings-sql-$dpi" 'Quillbox Setting'
-    xdotool key ctrl+Tab
-    xdotool key Tab Home
-    sw_window_shot "settings-teikei-$dpi" 'Quillbox Setting'
-    xdotool key Return
-    if qb_wait 10 "the item dialog" sw_box_open '定型文登録'; then
-      sw_window_shot "item-dialog-$dpi" '定型文登録'
-      xdotool key Escape
-      qb_wait 10 "the item dialog to close" sw_box_closed '定型文登録'
+    qb_window_shot "settings-sql-$dpi" "$SW_WINDOW"
+    sw_key ctrl+Tab
+    sw_key Tab Home
+    qb_window_shot "settings-teikei-$dpi" "$SW_WINDOW"
+    sw_key Return
+    if qb_await_keyboard "$SW_ITEM_DIALOG"; then
+      qb_window_shot "item-dialog-$dpi" "$SW_ITEM_DIALOG"
+      qb_key "$SW_ITEM_DIALOG" Escape
+      qb_wait 10 "the item dialog to close" qb_dialog_closed "$SW_ITEM_DIALOG"
     else
       qb_fail "screens: no item dialog at $dpi DPI"
     fi
-    xdotool key ctrl+Tab
-    sw_window_shot "settings-other-$dpi" 'Quillbox Setting'
-    xdotool key Escape
+    sw_key ctrl+Tab
+    qb_window_shot "settings-other-$dpi" "$SW_WINDOW"
+    sw_key Escape
     qb_wait 10 "the settings window to close" sw_window_closed
     qb_pass "screenshots at $dpi DPI"
   done
-  qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
-  sw_stop
+  qb_stop
+  qb_set_dpi 96
 }
 
 # 7. The right target and nothing lost: a right click right of a separator's "-" selects it (Del
@@ -604,32 +505,30 @@ scenario_settings_targets() {
   sw_tree_click 0
   xdotool mousemove 250 $((SW_TREE_ROW0_Y + SW_TREE_ROW_H)) click 3
   sleep 0.5
-  sw_window_shot targets-right-click 'Quillbox Setting'
-  xdotool key Escape
-  sw_back_in_window
-  xdotool key Delete
-  sw_never 1 sw_box_open Quillbox || qb_fail "targets: deleting a separator asked a question"
+  qb_window_shot targets-right-click 'Quillbox Setting'
+  sw_key Escape
+  sw_key Delete
+  qb_never 1 qb_dialog_open Quillbox || qb_fail "targets: deleting a separator asked a question"
   # A, Café: the item dialog shows the title and the phrase whole, and OK keeps them.
-  xdotool key End Return
-  if qb_wait 10 "the item dialog" sw_box_open '定型文登録' && qb_expect_dialog_keyboard '定型文登録'; then
-    sw_window_shot targets-item-dialog '定型文登録'
-    sw_window_shot targets-tree-unfocused 'Quillbox Setting'
-    xdotool key Tab Tab space
-    qb_wait 10 "the item dialog to close" sw_box_closed '定型文登録'
-    sw_back_in_window
+  sw_key End Return
+  if qb_wait 10 "the item dialog" qb_dialog_open '定型文登録' && qb_expect_dialog_keyboard '定型文登録'; then
+    qb_window_shot targets-item-dialog '定型文登録'
+    qb_window_shot targets-tree-unfocused 'Quillbox Setting'
+    qb_key '定型文登録' Tab Tab space
+    qb_wait 10 "the item dialog to close" qb_dialog_closed '定型文登録'
   fi
   sw_tab 2
-  sw_tabs 9
-  xdotool key ctrl+alt+k
-  xdotool key Tab space
-  sw_window_shot targets-hot-key-applied 'Quillbox Setting'
+  sw_tabs 10  # past the start-up box and the list to the hot-key box
+  sw_key ctrl+alt+k
+  sw_key Tab space
+  qb_window_shot targets-hot-key-applied 'Quillbox Setting'
   # Row 0 still shows as selected while the box has the focus (a blank spot of the full row).
   local shade
   shade=$(convert "$QB_ARTIFACTS/targets-hot-key-applied.png" -crop 1x1+180+351 +repage \
     -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null)
   [ "${shade:-255}" -lt 230 ] && qb_pass "the selected hot-key row shows without the focus" ||
     qb_fail "targets: the selected hot-key row is not visible without the focus ($shade)"
-  xdotool key space  # Apply once more: the box still holds the key
+  sw_key space  # Apply once more: the box still holds the key
   sw_ok
   local expected
   expected=$(printf '%s\n' 'DirectOutput=0' 'OutputKeyCode=1' 'RestoreClipboard=0' 'Count=2'
@@ -638,10 +537,10 @@ scenario_settings_targets() {
     "targets: the saved tree differs"
   qb_wait 5 "the key in the file" qb_ini_has 'RightClick=Ctrl+Alt+K' &&
     qb_pass "Apply twice keeps the key" || qb_fail "targets: Apply twice lost the key"
-  SW_OP_KEY=ctrl+alt+k
+  QB_OP_KEY=ctrl+alt+k
   qb_clip_set before
-  if sw_retry 10 "the phrase popup" "xdotool key ctrl+alt+p" sw_popup_visible; then
-    xdotool key Down Down Return
+  if qb_retry 10 "the phrase popup" "xdotool key ctrl+alt+p" qb_popup_visible; then
+    qb_popup_walk Down Down Return &&
     qb_wait 5 "the phrase with its characters" qb_clip_is 'résumé 🍣' &&
       qb_pass "the popup pastes the characters Shift-JIS lacks" ||
       qb_fail "targets: the phrase came out as '$(qb_clip_get)'"
@@ -653,24 +552,24 @@ scenario_settings_targets() {
   if sw_open; then
     sw_inside_screen 'Quillbox Setting' && qb_pass "the settings window fits the screen at 192 DPI" ||
       qb_fail "targets: the settings window leaves the screen at 192 DPI"
-    sw_window_shot targets-settings-192 'Quillbox Setting'
-    xdotool key ctrl+Tab Tab Home Return
-    if qb_wait 10 "the item dialog" sw_box_open '定型文登録'; then
+    qb_window_shot targets-settings-192 'Quillbox Setting'
+    sw_key ctrl+Tab Tab Home Return
+    if qb_wait 10 "the item dialog" qb_dialog_open '定型文登録'; then
       sw_inside_screen '定型文登録' && qb_pass "the item dialog fits the screen at 192 DPI" ||
         qb_fail "targets: the item dialog leaves the screen at 192 DPI"
-      sw_window_shot targets-item-dialog-192 '定型文登録'
-      xdotool key Escape
-      qb_wait 10 "the item dialog to close" sw_box_closed '定型文登録'
+      qb_window_shot targets-item-dialog-192 '定型文登録'
+      qb_key '定型文登録' Escape
+      qb_wait 10 "the item dialog to close" qb_dialog_closed '定型文登録'
     else
       qb_fail "targets: no item dialog at 192 DPI"
     fi
-    xdotool key Escape
+    sw_key Escape
     qb_wait 10 "the settings window to close" sw_window_closed
   else
     qb_fail "targets: the window did not open at 192 DPI"
   fi
   qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
-  sw_stop
+  qb_stop
 }
 
 SW_SCENARIOS="settings_tabs settings_ok_cancel settings_hotkeys settings_phrases settings_tooltip settings_screens settings_targets"
@@ -678,10 +577,6 @@ SW_SCENARIOS="settings_tabs settings_ok_cancel settings_hotkeys settings_phrases
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
   . "$(dirname "$0")/lib.sh"
-  rm -rf "$QB_ARTIFACTS"
-  trap 'sw_stop; qb_cleanup' EXIT
-  qb_begin_run
-  for s in ${*:-$SW_SCENARIOS}; do "scenario_$s"; done
-  sw_stop
-  qb_end_run "settings window scenarios"
+  # shellcheck disable=SC2048
+  qb_main settings-window ${*:-$SW_SCENARIOS}
 fi

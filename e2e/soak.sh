@@ -11,7 +11,7 @@ SOAK_OPENINGS=${SOAK_OPENINGS:-100}
 SOAK_MAX_GROWTH_KB=${SOAK_MAX_GROWTH_KB:-4096}
 
 # The program's resident set in kB (Wine runs it as one Linux process).
-soak_rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$SW_PID/status" 2>/dev/null; }
+soak_rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$QB_PROGRAM_PID/status" 2>/dev/null; }
 
 # The X windows the program has: a window leaked per round would show here.
 soak_window_count() { xdotool search --class quillbox.exe 2>/dev/null | wc -l; }
@@ -55,7 +55,7 @@ scenario_soak_operations() {
   local i key expected samples=() step=$(((SOAK_OPERATIONS + 9) / 10))
   for ((i = 1; i <= SOAK_OPERATIONS; i++)); do
     if ((i % 2)); then key=z expected=soak-result; else key=u expected=soak-input; fi
-    if ! sw_open_operation_popup || ! qb_choose "$key" ||
+    if ! qb_open_popup operation || ! qb_choose "$key" ||
         ! qb_wait 10 "operation $i" qb_clip_matches "$QB_E2E/$expected"; then
       qb_fail "soak: operation $i ($key) did not give its result"
       return
@@ -68,7 +68,7 @@ scenario_soak_operations() {
 # The settings window opened from the tray and closed, alternately by OK and by Cancel.
 scenario_soak_settings_window() {
   qb_log "scenario: soak, $SOAK_OPENINGS openings of the settings window"
-  sw_running || {
+  qb_running "$QB_PROGRAM_PID" || {
     sw_ini 'Ctrl+Alt+O' 'Ctrl+Alt+P' '&W|PHRASE|0|0' '&G|GROUP|0|2' 'one|1|1|0' 'two|2|1|0'
     sw_start || { qb_fail "soak: the program did not start"; return; }
   }
@@ -110,9 +110,6 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
   . "$(dirname "$0")/lib.sh"
   . "$(dirname "$0")/settings_window.sh"
-  trap 'sw_stop; qb_cleanup' EXIT
-  qb_begin_run
-  for s in ${*:-$SOAK_SCENARIOS}; do "scenario_$s"; done
-  sw_stop
-  qb_end_run "soak scenarios"
+  # shellcheck disable=SC2048
+  qb_main soak ${*:-$SOAK_SCENARIOS}
 fi

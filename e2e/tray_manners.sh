@@ -53,7 +53,7 @@ scenario_manners_hot_keys() {
   # OK while the key is still held: a message, and the window stays open.
   sw_open || { qb_fail "hot keys: the settings window did not open"; return; }
   sw_click "${SW_OK[@]}"
-  if qb_wait 10 "the message" qb_dialog_ready Quillbox; then
+  if qb_await_keyboard Quillbox; then
     qb_shot message-hot-key-taken
     xdotool key Return
     qb_wait 10 "the message to close" qb_dialog_closed Quillbox
@@ -81,7 +81,7 @@ scenario_manners_hot_keys() {
   xdotool key ctrl+alt+p
   xdotool key Tab space  # 適用
   sw_click "${SW_OK[@]}"
-  if qb_wait 10 "the refusal" qb_dialog_ready Quillbox; then
+  if qb_await_keyboard Quillbox; then
     qb_shot message-same-hot-key
     xdotool key Return
     qb_wait 10 "the refusal to close" qb_dialog_closed Quillbox
@@ -127,7 +127,7 @@ scenario_manners_notices() {
   qb_clip_set_file "$QB_E2E/input"
   qb_wait 5 "the clipboard" qb_clip_matches "$QB_E2E/input"
   qb_expect "$QB_E2E/expected" replace --set Search=foo --set Replace=bar
-  if qb_open_popup hotkey && qb_choose r && qb_wait 10 "the Replace dialog" qb_dialog_ready 置換; then
+  if qb_open_popup hotkey && qb_choose r && qb_await_keyboard 置換; then
     xdotool type foo
     xdotool key Tab
     xdotool type bar
@@ -142,12 +142,12 @@ scenario_manners_notices() {
   rm -f "$QB_APP_DIR/quillbox.html"
   sw_open || { qb_fail "notices: the settings window did not open"; return; }
   xdotool key F10 Down Down Return
-  if qb_wait 10 "the About box" qb_dialog_ready バージョン情報; then
+  if qb_await_keyboard バージョン情報; then
     local x y w h
     read -r x y w h <<<"$(qb_geometry "$(qb_visible_window バージョン情報)")"
     # The link's line, 80 pixels down the client area, below the caption.
     xdotool mousemove $((x + 60)) $((y + h - 165 + 87)) click 1
-    if qb_wait 10 "the message" qb_dialog_ready Quillbox; then
+    if qb_await_keyboard Quillbox; then
       qb_shot message-link-failed
       xdotool key Return
       qb_wait 10 "the message to close" qb_dialog_closed Quillbox
@@ -172,9 +172,9 @@ scenario_manners_first_phrase_popup() {
   if qb_open_popup phrase; then
     qb_shot phrase-popup-empty
     qb_choose a
-    if qb_wait 10 "the settings window" qb_dialog_ready 'Quillbox Setting'; then
+    if qb_await_keyboard 'Quillbox Setting'; then
       xdotool key shift+Insert
-      if qb_wait 10 "the item dialog" qb_dialog_ready 定型文登録; then
+      if qb_await_keyboard 定型文登録; then
         qb_shot first-phrase-dialog
         qb_pass "the empty phrase popup leads to the phrase tab, its tree ready for Shift+Ins"
         xdotool key Escape
@@ -206,7 +206,7 @@ scenario_manners_long_titles() {
   sw_tab 1
   xdotool mousemove 700 600 sleep 0.5
   local shot=$QB_ARTIFACTS/long-title-scroll-bar.png
-  sw_window_shot long-title-scroll-bar 'Quillbox Setting'
+  qb_window_shot long-title-scroll-bar 'Quillbox Setting'
   # The bar's left edge: the first pixel that is not white right of a short title's row.
   local row2=$((SW_TREE_ROW0_Y + 3 * SW_TREE_ROW_H)) bar
   bar=$(convert "$shot" -crop 200x1+150+$row2 +repage txt:- 2>/dev/null |
@@ -367,7 +367,7 @@ scenario_manners_start_with_windows() {
     { qb_fail "startup: the program did not start"; return; }
   local want='"C:\Quillbox\quillbox.exe"'
   sw_open && tm_startup_box
-  sw_window_shot settings-other-startup 'Quillbox Setting'
+  qb_window_shot settings-other-startup 'Quillbox Setting'
   sw_ok
   if qb_run_entry | grep -qF -- "REG_SZ    $want"; then
     qb_pass "checked and OK: the Run key starts this exe"

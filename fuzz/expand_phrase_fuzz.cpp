@@ -42,8 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
   FixedClock clock;
   // Mostly valid times, now and then an impossible one.
-  clock.now = {static_cast<int32_t>(in.Count()) * 397 + 1900, in.Count() % 14, in.Count(),
-               in.Count(), in.Count() * 2, in.Count() * 2, in.Count() * 33};
+  clock.now = {static_cast<int32_t>(in.Count()) * 397 + 1900,
+               in.Count() % 14,
+               in.Count(),
+               in.Count(),
+               in.Count() * 2,
+               in.Count() * 2,
+               in.Count() * 33};
   bool hasClip = in.Flag();
   std::string_view clip = in.String();
   Answers user;

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of the sanitizer build for a bounded time, from its seed corpus in
 # fuzz/corpus/NAME (crash inputs that were found are kept there as regression cases).
-# QB_FUZZ_SECONDS sets the time per target (default 60).
+# QB_FUZZ_SECONDS sets the time per target (default 60); at most QB_FUZZ_JOBS (default 4) run at
+# once, each on one core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${QB_FUZZ_SECONDS:-60}
+jobs=${QB_FUZZ_JOBS:-4}
 bin=build/clang-sanitize/fuzz
 work=build/fuzz-work
 mkdir -p "$work"
@@ -30,4 +32,4 @@ run_one() {
   fi
 }
 export -f run_one
-printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$work"
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$work"

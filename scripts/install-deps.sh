@@ -7,7 +7,7 @@ packages=(
   libbenchmark-dev python3
   mingw-w64 g++-mingw-w64-x86-64-posix
   wine wine64 fonts-wine xvfb xdotool xclip xauth x11-utils imagemagick
-  fonts-ipafont-gothic fonts-ipafont-mincho locales zip
+  fonts-ipafont-gothic fonts-ipafont-mincho locales zip clang-format
   # The toolchains that compile or run the code of the shipped code profiles (fp-compiler: the
   # Pascal compiler and its run-time library, without the full set of units and the IDE).
   nodejs php-cli default-jdk-headless mono-mcs fp-compiler

@@ -1,58 +1,91 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both builds and runs every test. Exits non-zero on any failure.
-set -euo pipefail
+# Installs what is missing, builds and runs every test stage. A stage that fails does not stop the
+# later ones; a table of every stage's result and time comes at the end, and the exit status is
+# non-zero when any stage failed.
+# Usage: scripts/test.sh [STAGE...]   (no stage: all of them, in this order)
+#   format    clang-format --dry-run -Werror over the C++ sources
+#   unit      native unit tests and command-line golden cases, then the same under ASan and UBSan
+#   windows   the unit tests cross-compiled, under Wine (ctest in the Windows build)
+#   package   the release zip: imports of Windows DLLs only, the size limit
+#   e2e       quillbox.exe under Wine: the scenarios, the settings window, line ends and undo,
+#             real SQL from notepad through the layout and back, what users of a tray tool expect, the soak run
+#   fuzz      every fuzzer for a bounded time, at most four at once
+set -uo pipefail
 cd "$(dirname "$0")/.."
+all_stages=(format unit windows package e2e fuzz)
 
-scripts/install-deps.sh
-scripts/build.sh all
+stage_format() {
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+}
+stage_unit() {
+  local status=0
+  { scripts/build.sh native && ctest --preset native -j "$(nproc)"; } || status=1
+  { scripts/build.sh clang-sanitize && ctest --preset clang-sanitize -j "$(nproc)"; } || status=1
+  return $status
+}
+stage_windows() {
+  # The Win32 tests make real windows: all on one private X server.
+  scripts/build.sh windows && scripts/with-xvfb.sh ctest --preset windows
+}
+stage_package() { scripts/package.sh; }
+stage_deps() { scripts/install-deps.sh; }
+# Each runner has its own row in the table; one failing does not skip the others.
+stage_e2e_scenarios() { e2e_built && bash e2e/run.sh; }
+stage_e2e_settings_window() { e2e_built && bash e2e/settings_window.sh; }
+stage_e2e_line_ends() { e2e_built && bash e2e/line_ends.sh; }
+stage_e2e_notepad_sql() { e2e_built && bash e2e/notepad_sql.sh; }
+stage_e2e_tray_manners() { e2e_built && bash e2e/tray_manners.sh; }
+stage_e2e_soak() { e2e_built && bash e2e/soak.sh; }
+e2e_built() { scripts/build.sh native >/dev/null && scripts/build.sh windows >/dev/null; }
+stage_fuzz() { scripts/build.sh clang-sanitize >/dev/null && scripts/fuzz.sh; }
 
-echo "== native unit tests and CLI golden cases"
-ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+names=()
+results=()
+times=()
+# run NAME: runs stage_NAME in a subshell with its own error handling, and records the outcome.
+run() {
+  local start=$SECONDS result=ok
+  echo "== $1"
+  # Not in an "||" list: there errexit would be off inside the subshell.
+  (set -eo pipefail; "stage_${1//-/_}")
+  [ $? -eq 0 ] || result=FAILED
+  names+=("$1")
+  results+=("$result")
+  times+=($((SECONDS - start)))
+  echo "== $1: $result after $((SECONDS - start)) s"
+}
 
-echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
-ctest --test-dir build/clang-sanitize --output-on-failure -j "$(nproc)"
+stages=("$@")
+[ "${#stages[@]}" -gt 0 ] || stages=("${all_stages[@]}")
+for s in "${stages[@]}"; do
+  case " ${all_stages[*]} " in
+    *" $s "*) ;;
+    *) echo "usage: $0 [$(IFS='|'; echo "${all_stages[*]}")]..." >&2; exit 2 ;;
+  esac
+done
 
-echo "== Windows unit tests under Wine"
-# shellcheck source=scripts/wine-env.sh
-. scripts/wine-env.sh
-qb_wine_prefix
-# Some of these make real windows, so all run on one private X server. A wineserver left from
-# an earlier run without a display would be reused and could not make windows: wait it out.
-wineserver -w
-scripts/with-xvfb.sh bash -c '
-  s=0
-  wine build/windows/tests/quillbox_tests.exe --gtest_brief=1 || s=1
-  if [ -f build/windows/tests/quillbox_win_tests.exe ]; then
-    wine build/windows/tests/quillbox_win_tests.exe --gtest_brief=1 || s=1
+run deps  # without them every later stage fails, and says why
+for s in "${stages[@]}"; do
+  if [ "$s" = e2e ]; then
+    run e2e-scenarios
+    run e2e-settings-window
+    run e2e-line-ends
+    run e2e-notepad-sql
+    run e2e-tray-manners
+    run e2e-soak
+  else
+    run "$s"
   fi
-  wineserver -w
-  exit $s'
+done
 
-echo "== release package (import tables, size)"
-scripts/package.sh
-
-if [ -x scripts/e2e.sh ]; then
-  echo "== end-to-end tests of quillbox.exe under Wine"
-  scripts/e2e.sh
+failed=0
+printf '\n%-22s %-7s %8s\n' stage result seconds
+for i in "${!names[@]}"; do
+  printf '%-22s %-7s %8s\n' "${names[$i]}" "${results[$i]}" "${times[$i]}"
+  [ "${results[$i]}" = ok ] || failed=$((failed + 1))
+done
+if [ "$failed" -gt 0 ]; then
+  echo "$failed stage(s) failed"
+  exit 1
 fi
-
-echo "== end-to-end tests of the settings window under Wine"
-bash e2e/settings_window.sh
-
-echo "== end-to-end tests of line ends and undo under Wine"
-bash e2e/line_ends.sh
-
-echo "== end-to-end test of real SQL from notepad and back under Wine"
-bash e2e/notepad_sql.sh
-
-echo "== end-to-end tests of what users of a tray tool expect"
-bash e2e/tray_manners.sh
-
-echo "== soak run: memory over a thousand operations and a hundred settings windows"
-bash e2e/soak.sh
-
-if [ -x scripts/fuzz.sh ]; then
-  echo "== fuzzing"
-  scripts/fuzz.sh
-fi
-echo "all tests passed"
+echo "all stages passed"

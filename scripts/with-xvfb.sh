@@ -2,20 +2,17 @@
 # Runs a command with DISPLAY set to a private Xvfb server, which it starts on a free display
 # number and ends afterwards (only the server it started). Exits with the command's status.
 set -euo pipefail
-display=""
-for n in $(seq 140 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "with-xvfb: no free display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+fdfile=$(mktemp)
+# -displayfd: the server picks a free display number and tells it; no race with other servers.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -f "$fdfile"' EXIT
+display=""
 for _ in $(seq 1 100); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+  [ -s "$fdfile" ] && display=:$(head -n1 "$fdfile") && DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+  display=""
   kill -0 "$xvfb_pid" 2>/dev/null || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
   sleep 0.1
 done
+[ -n "$display" ] || { echo "with-xvfb: Xvfb did not answer" >&2; exit 1; }
 DISPLAY=$display "$@"

@@ -7,8 +7,8 @@
 #include "settings/hot_key_control.h"
 #include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
-#include "ui/win/unfocused_selection.h"
 #include "ui/win/startup_registry.h"
+#include "ui/win/unfocused_selection.h"
 #include "ui/win/wide_text.h"
 
 namespace qb {

@@ -7,9 +7,9 @@
 #include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
 #include "ui/win/dpi.h"
-#include "ui_models/fit_to_work_area.h"
 #include "ui/win/error_box.h"
 #include "ui/win/startup_registry.h"
+#include "ui_models/fit_to_work_area.h"
 #include "ui_models/window_placement.h"
 
 namespace qb {

@@ -226,7 +226,8 @@ TEST_F(SettingsFileTest, SaveWritesThePhraseList) {
       {"SQL", "", 0, true}, {"SELECT", "SELECT *\r\nFROM", 1, false}, {"-", "", 0, false}};
   SaveSettings(store_, exe_);
   const std::string& file = store_.files[ini_];
-  EXPECT_NE(file.find("[Fixed]\r\nDirectOutput=0\r\nOutputKeyCode=1\r\nRestoreClipboard=0\r\nCount=3\r\n1T=SQL\r\n1D=\r\n"
+  EXPECT_NE(file.find("[Fixed]\r\nDirectOutput=0\r\nOutputKeyCode=1\r\nRestoreClipboard=0\r\nCount="
+                      "3\r\n1T=SQL\r\n1D=\r\n"
                       "1L=0\r\n1C=1\r\n2T=SELECT\r\n2D=SELECT *$RETURN$FROM\r\n2L=1\r\n2C=0\r\n"
                       "3T=-\r\n3D=\r\n3L=0\r\n3C=0\r\n\r\n[Replace]"),
             std::string::npos);

@@ -1,0 +1,14 @@
+// Gives a popup menu's owner the keyboard before the menu opens.
+#pragma once
+
+#include <windows.h>
+
+namespace qb {
+
+// Makes the owner the foreground window with the focus, trying again (bounded) while it is not.
+// Under Wine, it also waits until the window that had the foreground has handled losing it, then
+// asks for the focus once more with a fresh time stamp: the X focus request made on activation can
+// lose against that window's, and then the menu shows without the keyboard.
+void TakeKeyboardForPopup(HWND owner, bool underWine);
+
+}  // namespace qb
