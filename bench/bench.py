@@ -38,7 +38,18 @@ OURS = [
     ("realistic-10mb", "plus-sql", []),
     ("code-1mb", "minus-sql", []),
     ("code-10mb", "minus-sql", []),
+    ("realistic-10mb", "plus-comment", []),
+    ("realistic-10mb", "minus-comment", []),
+    ("realistic-10mb", "connect", []),
+    ("realistic-10mb", "pos-align", ["--set", "Pos=="]),
+    ("realistic-10mb", "indent-plus-sql", []),
+    ("ja-cp932-10mb", "plus-sql", ["--encoding", "cp932"]),
+    ("ja-utf8-10mb", "plus-sql", ["--encoding", "utf-8"]),
+    ("ja-utf8-10mb", "pos-align", ["--encoding", "utf-8", "--set", "Pos=="]),
+    ("ja-utf8-10mb", "indent-sql", ["--encoding", "utf-8"]),
 ]
+# The line operations' yardstick: one pass over the bytes by a tool that does nothing more.
+TR = ["tr", "a-z", "A-Z"]
 PEER_INPUTS = ["realistic-1mb", "realistic-10mb", "adv-quoted", "adv-group", "adv-nested",
                "adv-nested-bare", "adv-no-keyword", "adv-in-list"]
 
@@ -123,7 +134,7 @@ def install_peers(cache):
 
 
 def report(rows):
-    head = f"{'input':<16} {'tool':<28} {'MB':>6} {'sec':>8} {'MB/s':>8} {'peak MB':>8} " \
+    head = f"{'input':<16} {'tool':<44} {'MB':>6} {'sec':>8} {'MB/s':>8} {'peak MB':>8} " \
            f"{'peak/in':>7} {'out MB':>7}  text"
     print(head)
     print("-" * len(head))
@@ -136,7 +147,7 @@ def report(rows):
             status = f" CRASHED (signal {-r['status']})"
         else:
             status = f" FAILED (exit {r['status']})"
-        print(f"{r['input']:<16} {r['tool']:<28} {r['mb']:>6.1f} {sec:>8} {rate:>8} "
+        print(f"{r['input']:<16} {r['tool']:<44} {r['mb']:>6.1f} {sec:>8} {rate:>8} "
               f"{r['peak'] / 1024:>8.1f} {r['peak'] / 1024 / r['mb']:>7.1f} {r['out'] / MB:>7.1f}"
               f"  {r['text']}{status}")
 
@@ -150,21 +161,28 @@ def main():
     timeout = float(os.environ.get("QB_BENCH_TIMEOUT", "120"))
     work = make_inputs.bench_dir()
     only = set(filter(None, args.only.split(",")))
-    if not os.path.exists(os.path.join(work, "realistic-10mb.sql")):
+    if not all(os.path.exists(os.path.join(work, n + ".sql")) for n in ("realistic-10mb", "ja-utf8-10mb")):
         subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_inputs.py")], check=True)
     path = lambda name: os.path.join(work, name + ".sql")
     out_path = os.path.join(work, "out.txt")
-    rows, ours = [], {}
+    rows, ours, tr = [], {}, {}
     for name, op, extra in OURS:
         if only and name not in only:
             continue
+        mb = os.path.getsize(path(name)) / MB
+        if name not in tr and shutil.which(TR[0]):
+            sec, peak, status = run(TR, path(name), out_path, timeout)
+            tr[name] = sec if status == 0 else None
+            rows.append(dict(input=name, tool=" ".join(TR), mb=mb, sec=sec, peak=peak,
+                             status=status, out=os.path.getsize(out_path), text=""))
         sec, peak, status = run([args.cli, op] + extra, path(name), out_path, timeout)
         check = text_check(path(name), out_path, True) if op == "indent-sql" and status == 0 else ""
-        mb = os.path.getsize(path(name)) / MB
         tool = "quillbox-cli " + " ".join([op] + extra[1::2])
+        if tr.get(name) and status == 0:
+            tool += f" ({sec / tr[name]:.1f}x tr)"
         rows.append(dict(input=name, tool=tool, mb=mb, sec=sec, peak=peak, status=status,
                          out=os.path.getsize(out_path), text=check))
-        if op == "indent-sql":
+        if op == "indent-sql" and not extra:
             ours[name] = sec
     if not args.no_peers:
         for peer, command in install_peers(work).items():
@@ -180,7 +198,8 @@ def main():
     report(rows)
     if "realistic-1mb" in ours and "realistic-10mb" in ours:
         print(f"\nindent-sql time from 1 MB to 10 MB: x{ours['realistic-10mb'] / ours['realistic-1mb']:.1f}"
-              "; (Nx) after a peer: its time over quillbox-cli's on the same input")
+              "; (Nx) after a peer: its time over quillbox-cli's on the same input"
+              "; (N.Nx tr) after ours: its time over that of `tr a-z A-Z` on the same input")
 
 
 if __name__ == "__main__":

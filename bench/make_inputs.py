@@ -91,6 +91,19 @@ def adversarial():
     }
 
 
+def japanese(text):
+    """The statements with a Japanese comment ahead of each and a Japanese string in some: text as a
+    Japanese user pastes it, with double-byte characters in every few lines."""
+    out = []
+    for i, line in enumerate(text.split("\r\n")):
+        if i % 4 == 0 and line:
+            out.append("-- 顧客ごとの売上を集計する（第%d版）" % i)
+        if i % 7 == 3 and line.startswith("SELECT"):
+            line = line.replace("SELECT", "SELECT '日本語の値' AS 名前,", 1)
+        out.append(line)
+    return "\r\n".join(out)
+
+
 def main():
     argparse.ArgumentParser(description=__doc__.splitlines()[0]).parse_args()
     out = bench_dir()
@@ -104,9 +117,15 @@ def main():
         "code-10mb": plus_sql(mix(every, 10 * MB * 10 // 17, 3)),
     }
     files.update(adversarial())
+    ja = japanese(mix(every, 10 * MB * 4 // 5, 4))
+    encodings = {"ja-utf8-10mb": "utf-8", "ja-cp932-10mb": "cp932"}
     for name, text in files.items():
         with open(os.path.join(out, name + ".sql"), "w", encoding="ascii", newline="") as f:
             f.write(text)
+    for name, encoding in encodings.items():
+        with open(os.path.join(out, name + ".sql"), "w", encoding=encoding, newline="") as f:
+            f.write(ja)
+    files.update(encodings)
     print(f"make_inputs: {len(files)} inputs in {out} from all {len(stmts)} corpus statements")
 
 

@@ -9,10 +9,9 @@
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
 #include "cli/cp932_converter_factory.h"
-#include "engine/clip_data.h"
-#include "engine/memory_clipboard.h"
+#include "engine/operation_routines.h"
 #include "engine/quillbox_error.h"
-#include "engine/run_operation.h"
+#include "engine/result_budget.h"
 #include "engine/sql_keywords.h"
 #include "engine/text_helpers.h"
 #include "engine/unicode_text.h"
@@ -62,7 +61,13 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
 
 int RunOperationCommand(const CliOptions& options, std::string_view input, std::string& out) {
   CliText text(options.encoding);
-  SjisString clip = text.In(input, "standard input");
+  // The routine reads the input where it lies unless it must be converted first.
+  SjisString converted;
+  std::string_view clip = input;
+  if (!text.IsEngineText(input)) {
+    converted = text.In(input, "standard input");
+    clip = converted;
+  }
   Ini = TypIni();
   if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
   if (!options.profile.empty() && !SelectProfile(Ini, text.In(options.profile, "--profile"))) {
@@ -71,17 +76,14 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   // Characters that cp932 lacks: marks in the file, the text's own form in the operation.
   IniClipboardForm textForm(Ini, [&](std::string_view s) { return text.FromSettings(s); });
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
-  ClipData = TypData();
-  MemoryClipboard clipboard(std::move(clip));
-  NullBusyCursor cursor;
-  OperationPorts ports{clipboard, cursor, {}};
   // As the resident program does at start-up, once its settings are in place.
   if (SqlKeywords.empty()) BuildSqlKeywords();
-  RunOperation(options.operation, ports);
-  // RunOperation leaves its result in ClipText as well as on the clipboard; taking it from there
-  // saves a copy of a text that may be large.
-  ConvertCrLf(ClipData.ClipText, OutputLineEnd(options.eol, input));
-  out = text.Out(std::move(ClipData.ClipText));
+  // The routine the resident program runs on the clipboard, under the same limit, without the
+  // clipboard and undo copies that only the resident program needs.
+  SjisString result = RunRoutine(options.operation, clip, ResultLimitFor(clip.size()));
+  SjisString().swap(converted);
+  ConvertCrLf(result, OutputLineEnd(options.eol, input));
+  out = text.Out(std::move(result));
   return 0;
 }
 

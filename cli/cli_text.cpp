@@ -16,24 +16,26 @@ CliText::CliText(CliEncoding encoding) : encoding_(encoding) {
 namespace {
 
 bool IsAscii(std::string_view bytes) {
-  unsigned char any = 0;
-  for (char c : bytes) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
+  return AsciiRunEnd(bytes, 0) == bytes.size();
 }
 
 }  // namespace
 
-SjisString CliText::In(std::string_view bytes, std::string_view what) {
+bool CliText::IsEngineText(std::string_view bytes) const {
   // ASCII is the same in UTF-8 and cp932.
-  if (encoding_ == CliEncoding::Cp932 || IsAscii(bytes)) return SjisString(bytes);
-  std::optional<std::u32string> text = Utf8ToU32(bytes);
+  return encoding_ == CliEncoding::Cp932 || IsAscii(bytes);
+}
+
+SjisString CliText::In(std::string_view bytes, std::string_view what) {
+  if (IsEngineText(bytes)) return SjisString(bytes);
+  std::optional<SjisString> text = codec_->EncodeUtf8(bytes);
   if (!text) throw UsageError(std::string(what) + " is not valid UTF-8");
-  return codec_->Encode(*text);
+  return std::move(*text);
 }
 
 std::string CliText::Out(SjisString text) {
-  if (encoding_ == CliEncoding::Cp932 || IsAscii(text)) return text;
-  return U32ToUtf8(codec_->Decode(text));
+  if (IsEngineText(text)) return text;
+  return codec_->DecodeToUtf8(text);
 }
 
 SjisString CliText::FromSettings(std::string_view stored) {

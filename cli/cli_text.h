@@ -14,6 +14,8 @@ class CliText {
  public:
   explicit CliText(CliEncoding encoding);
 
+  // True when the bytes are already the engine's text, which In would copy unchanged.
+  bool IsEngineText(std::string_view bytes) const;
   // Throws UsageError for bytes that are not valid in the encoding.
   SjisString In(std::string_view bytes, std::string_view what);
   std::string Out(SjisString text);

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 namespace qb {
 
@@ -19,14 +19,30 @@ namespace {
 
 std::string ReadStandardInput() {
   std::string input;
-  // Large blocks, into a string sized up front when the input is a file.
+  size_t size = 0;
+  // A file is read straight into a string of its size; a pipe in large blocks, which the string
+  // grows to hold.
   struct stat info;
   if (fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    input.reserve(static_cast<size_t>(info.st_size));
+    input.resize(static_cast<size_t>(info.st_size));
   }
-  std::vector<char> block(1 << 20);
-  size_t n;
-  while ((n = std::fread(block.data(), 1, block.size(), stdin)) > 0) input.append(block.data(), n);
+  // Once the string is full, a small block finds out whether more follows, so that a file read
+  // to its end never doubles the string.
+  char probe[1 << 16];
+  for (;;) {
+    if (size < input.size()) {
+      const size_t n = std::fread(input.data() + size, 1, input.size() - size, stdin);
+      size += n;
+      if (n == 0) break;
+      continue;
+    }
+    const size_t n = std::fread(probe, 1, sizeof probe, stdin);
+    if (n == 0) break;
+    input.resize(std::max(size * 2, size + n + (size_t{1} << 20)));
+    std::memcpy(input.data() + size, probe, n);
+    size += n;
+  }
+  input.resize(size);
   if (std::ferror(stdin)) Fail("read", "standard input", errno);
   return input;
 }

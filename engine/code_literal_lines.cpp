@@ -34,16 +34,21 @@ std::vector<SjisString> LiteralTextOfLines(const std::vector<SjisString>& lines,
                                            std::string_view variable, EscapeStyle style) {
   std::vector<SjisString> out;
   out.reserve(lines.size());
+  SjisString text;
   for (const SjisString& line : lines) {
-    bool found;
-    SjisString text = ReadLiterals(line, k, style, found);
-    if (found) {
-      out.push_back(std::move(text));
-    } else if (!NamesVariable(line, variable)) {
-      out.push_back(line);
-    }
+    if (LiteralTextOfLine(line, k, variable, style, text)) out.push_back(std::move(text));
   }
   return out;
+}
+
+bool LiteralTextOfLine(std::string_view line, std::string_view k, std::string_view variable,
+                       EscapeStyle style, SjisString& text) {
+  bool found;
+  text = ReadLiterals(line, k, style, found);
+  if (found) return true;
+  if (NamesVariable(line, variable)) return false;
+  text.assign(line);
+  return true;
 }
 
 }  // namespace qb

@@ -16,6 +16,10 @@ namespace qb {
 std::vector<SjisString> LiteralTextOfLines(const std::vector<SjisString>& lines, std::string_view k,
                                            std::string_view variable, EscapeStyle style);
 
+// The same for one line: false when it is dropped, else true with its text in text.
+bool LiteralTextOfLine(std::string_view line, std::string_view k, std::string_view variable,
+                       EscapeStyle style, SjisString& text);
+
 // Whether the line holds the name as a whole word: no letter, digit, "_" or "$" on either side.
 bool NamesVariable(std::string_view line, std::string_view name);
 

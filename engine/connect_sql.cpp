@@ -5,10 +5,9 @@
 namespace qb {
 
 SjisString ConnectSQL(std::string_view text) {
-  SplitLines(text);
   SjisString out;
-  out.reserve(text.size());
-  for (const auto& line : TextLines) out.append(line);
+  out.reserve(CountLines(text).bytes);
+  ForEachLine(text, [&out](std::string_view line) { out.append(line); });
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/quillbox_error.h"
+#include "engine/unicode_text.h"
 
 namespace qb {
 
@@ -11,6 +12,28 @@ namespace {
 constexpr char32_t kUnknown = 0xFFFFFFFF;
 constexpr char32_t kUndefined = 0xFFFFFFFE;
 constexpr uint32_t kNotInCp932 = 0x10000;
+constexpr uint32_t kEncodeUnknown = 0x10001;
+constexpr char32_t kCharCount = 0x110000;
+
+// One bit per character: which characters a text has shown already. Values beyond Unicode (which
+// no decoder gives, but a caller may) go to a set of their own.
+class CharSet {
+ public:
+  // True the first time a character is added.
+  bool Insert(char32_t cp) {
+    if (cp >= kCharCount) return beyond_.insert(cp).second;
+    if (bits_.empty()) bits_.assign(kCharCount / 64, 0);
+    uint64_t& word = bits_[cp / 64];
+    const uint64_t bit = uint64_t{1} << (cp % 64);
+    const bool fresh = (word & bit) == 0;
+    word |= bit;
+    return fresh;
+  }
+
+ private:
+  std::vector<uint64_t> bits_;
+  std::unordered_set<char32_t> beyond_;
+};
 
 // The bytes that code page 932 allows behind a lead byte.
 bool IsTrailByte(unsigned char b) {
@@ -30,15 +53,17 @@ bool LosslessCp932::IsStandInCode(uint16_t code) {
 }
 
 std::optional<uint16_t> LosslessCp932::EncodeCached(char32_t cp) {
-  auto it = encodeCache_.find(cp);
-  if (it == encodeCache_.end()) {
-    std::optional<uint16_t> code = cp > 0xFFFF ? std::nullopt : converter_.Encode(cp);
+  if (cp > 0xFFFF) return std::nullopt;
+  if (encodeCache_.empty()) encodeCache_.assign(0x10000, kEncodeUnknown);
+  uint32_t& slot = encodeCache_[cp];
+  if (slot == kEncodeUnknown) {
+    std::optional<uint16_t> code = converter_.Encode(cp);
     // Only a code that converts back to the same character holds it exactly.
     if (code && DecodeCached(*code) != cp) code.reset();
-    it = encodeCache_.emplace(cp, code ? *code : kNotInCp932).first;
+    slot = code ? *code : kNotInCp932;
   }
-  if (it->second == kNotInCp932) return std::nullopt;
-  return static_cast<uint16_t>(it->second);
+  if (slot == kNotInCp932) return std::nullopt;
+  return static_cast<uint16_t>(slot);
 }
 
 char32_t LosslessCp932::DecodeCached(uint16_t code) {
@@ -52,16 +77,47 @@ char32_t LosslessCp932::DecodeCached(uint16_t code) {
 }
 
 SjisString LosslessCp932::Encode(std::u32string_view text) {
+  return *EncodeChars(
+      [text](auto&&, auto&& f) {
+        for (char32_t cp : text) f(cp);
+        return true;
+      },
+      text.size());
+}
+
+std::optional<SjisString> LosslessCp932::EncodeUtf8(std::string_view utf8) {
+  return EncodeChars(
+      [utf8](auto&& ascii, auto&& f) {
+        for (size_t i = 0; i < utf8.size();) {
+          if (const size_t end = AsciiRunEnd(utf8, i); end != i) {
+            ascii(utf8.substr(i, end - i));
+            i = end;
+            continue;
+          }
+          const Utf8Char c = Utf8CharAt(utf8, i);
+          if (c.size == 0) return false;
+          f(c.cp);
+          i += c.size;
+        }
+        return true;
+      },
+      utf8.size());
+}
+
+template <typename ForEach>
+std::optional<SjisString> LosslessCp932::EncodeChars(ForEach forEach, size_t sizeHint) {
   // Codes this text uses itself can serve as no stand-in.
   std::unordered_set<uint16_t> usedByText;
   std::vector<char32_t> needStandIn;
-  std::unordered_set<char32_t> seen;
-  for (char32_t cp : text) {
-    if (cp < 0x80 || !seen.insert(cp).second) continue;
-    std::optional<uint16_t> code = EncodeCached(cp);
-    if (code && IsStandInCode(*code)) usedByText.insert(*code);
-    if (!code) needStandIn.push_back(cp);
-  }
+  CharSet seen;
+  const bool valid = forEach([](std::string_view) {},
+                             [&](char32_t cp) {
+                               if (cp < 0x80 || !seen.Insert(cp)) return;
+                               std::optional<uint16_t> code = EncodeCached(cp);
+                               if (code && IsStandInCode(*code)) usedByText.insert(*code);
+                               if (!code) needStandIn.push_back(cp);
+                             });
+  if (!valid) return std::nullopt;
   for (uint16_t code : usedByText) {
     auto it = charOf_.find(code);
     if (it != charOf_.end()) {
@@ -103,47 +159,70 @@ SjisString LosslessCp932::Encode(std::u32string_view text) {
     }
   }
   SjisString out;
-  out.reserve(text.size());
-  for (char32_t cp : text) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-      continue;
-    }
-    std::optional<uint16_t> code = EncodeCached(cp);
-    AppendCode(out, code ? *code : standInOf_.at(cp));
-  }
+  out.reserve(sizeHint);
+  forEach([&out](std::string_view ascii) { out.append(ascii); },
+          [&](char32_t cp) {
+            if (cp < 0x80) {
+              out.push_back(static_cast<char>(cp));
+              return;
+            }
+            std::optional<uint16_t> code = EncodeCached(cp);
+            AppendCode(out, code ? *code : standInOf_.at(cp));
+          });
   return out;
 }
 
 std::u32string LosslessCp932::Decode(std::string_view bytes) {
   std::u32string out;
   out.reserve(bytes.size());
+  DecodeChars(
+      bytes, [&out](std::string_view ascii) { out.append(ascii.begin(), ascii.end()); },
+      [&out](char32_t cp) { out.push_back(cp); });
+  return out;
+}
+
+std::string LosslessCp932::DecodeToUtf8(std::string_view bytes) {
+  std::string out;
+  // Room for the longest case but one (single-byte katakana): reserved pages cost nothing until
+  // they are written.
+  out.reserve(2 * bytes.size());
+  DecodeChars(
+      bytes, [&out](std::string_view ascii) { out.append(ascii); },
+      [&out](char32_t cp) { AppendUtf8(out, cp); });
+  return out;
+}
+
+template <typename PutAscii, typename Put>
+void LosslessCp932::DecodeChars(std::string_view bytes, PutAscii putAscii, Put put) {
   for (size_t i = 0; i < bytes.size(); ++i) {
-    unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      out.push_back(b);
+    if (const size_t end = AsciiRunEnd(bytes, i); end != i) {
+      putAscii(bytes.substr(i, end - i));
+      i = end - 1;
       continue;
     }
+    unsigned char b = static_cast<unsigned char>(bytes[i]);
     uint16_t code = b;
     if (IsLeadByte(b)) {
       // A lead byte without a byte that can follow it is one broken character; the byte behind
       // it (a CR, say) is a character of its own.
       if (i + 1 >= bytes.size() || !IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
-        out.push_back(U'\uFFFD');
+        put(U'\uFFFD');
         continue;
       }
       code = static_cast<uint16_t>(b << 8 | static_cast<unsigned char>(bytes[i + 1]));
       ++i;
     }
-    auto standIn = charOf_.find(code);
-    if (standIn != charOf_.end()) {
-      out.push_back(standIn->second);
-      continue;
+    // Only a code of the user-defined area can be a stand-in.
+    if (IsStandInCode(code)) {
+      auto standIn = charOf_.find(code);
+      if (standIn != charOf_.end()) {
+        put(standIn->second);
+        continue;
+      }
     }
     char32_t cp = DecodeCached(code);
-    out.push_back(cp == kUndefined ? U'\uFFFD' : cp);
+    put(cp == kUndefined ? U'\uFFFD' : cp);
   }
-  return out;
 }
 
 }  // namespace qb

@@ -34,21 +34,33 @@ class LosslessCp932 {
 
   // Throws QuillboxError when the text needs more stand-ins than there are free codes.
   SjisString Encode(std::u32string_view text);
+  // Encode of UTF-8 text, without a text of code points between; nullopt (and no stand-in
+  // changed) when the bytes are not valid UTF-8.
+  std::optional<SjisString> EncodeUtf8(std::string_view utf8);
 
   // Stand-ins given by earlier Encode calls become their characters again; bytes that are no
   // cp932 character become U+FFFD.
   std::u32string Decode(std::string_view bytes);
+  // Decode straight to UTF-8.
+  std::string DecodeToUtf8(std::string_view bytes);
 
   static constexpr int kStandInCount = 10 * 125;
 
  private:
+  // forEach(ascii, f) gives the text in order, runs of ASCII bytes to ascii (or every character to
+  // f), the other characters to f(cp); it returns false for invalid bytes. It is called twice.
+  template <typename ForEach>
+  std::optional<SjisString> EncodeChars(ForEach forEach, size_t sizeHint);
+  // Runs of ASCII bytes to putAscii, every other character to put.
+  template <typename PutAscii, typename Put>
+  void DecodeChars(std::string_view bytes, PutAscii putAscii, Put put);
   std::optional<uint16_t> EncodeCached(char32_t cp);
   char32_t DecodeCached(uint16_t code);
   static bool IsStandInCode(uint16_t code);
 
   Cp932CharConverter& converter_;
-  std::unordered_map<char32_t, uint32_t> encodeCache_;  // 0x10000 marks "not in cp932"
-  std::vector<char32_t> decodeCache_;                   // per code; kUnknown until asked
+  std::vector<uint32_t> encodeCache_;  // per character of the BMP; kEncodeUnknown until asked
+  std::vector<char32_t> decodeCache_;  // per code; kUnknown until asked
   // The stand-ins in force: kept across calls so that text read earlier (the undo copy) still
   // converts back.
   std::unordered_map<char32_t, uint16_t> standInOf_;

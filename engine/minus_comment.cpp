@@ -8,19 +8,21 @@ namespace qb {
 
 SjisString MinusComment(std::string_view text) {
   const std::string_view mark = Ini.Comment;
-  SplitLines(text);
-  if (!mark.empty()) {
-    for (auto& line : TextLines) {
-      // Byte comparisons at a fixed place, as the mark was added there; the place must be where
-      // a character starts, or a trail byte equal to the mark would lose its lead byte.
-      if (Ini.CommentBefore && std::string_view(line).starts_with(mark)) line.erase(0, mark.size());
-      if (Ini.CommentAfter && std::string_view(line).ends_with(mark) &&
-          StartsCharacter(line, line.size() - mark.size())) {
-        line.erase(line.size() - mark.size());
-      }
+  const LineCount count = CountLines(text);
+  SjisString out;
+  out.reserve(count.bytes + 2 * count.lines);
+  ForEachLine(text, [&](std::string_view line) {
+    // Byte comparisons at a fixed place, as the mark was added there; the place must be where
+    // a character starts, or a trail byte equal to the mark would lose its lead byte.
+    if (!mark.empty() && Ini.CommentBefore && line.starts_with(mark))
+      line.remove_prefix(mark.size());
+    if (!mark.empty() && Ini.CommentAfter && line.ends_with(mark) &&
+        StartsCharacter(line, line.size() - mark.size())) {
+      line.remove_suffix(mark.size());
     }
-  }
-  return LinesToText();
+    out.append(line).append("\r\n");
+  });
+  return out;
 }
 
 }  // namespace qb

@@ -9,22 +9,27 @@ namespace qb {
 
 SjisString MinusSQL(std::string_view text) {
   const SjisString k = Trim(Ini.Kugiri);
-  SplitLines(text);
   if (k.empty()) return SjisString();
-  if (Ini.Escape != EscapeStyle::None) {
-    TextLines = LiteralTextOfLines(TextLines, k, Trim(Ini.Hensu), Ini.Escape);
-    return LinesToText();
-  }
-  for (auto& line : TextLines) {
-    size_t first = MbPos(k, line);
-    if (first == 0) continue;
-    line.erase(0, first - 1 + k.size());
-    // The closing delimiter: the last full occurrence where a character starts, so that a
-    // trail byte equal to the delimiter never cuts its character in half.
-    size_t last = MbLastPos(k, line);
-    if (last != 0) line.resize(last - 1);
-  }
-  return LinesToText();
+  const SjisString variable = Trim(Ini.Hensu);
+  const LineCount count = CountLines(text);
+  SjisString out, literal;
+  out.reserve(count.bytes + 2 * count.lines);
+  ForEachLine(text, [&](std::string_view line) {
+    if (Ini.Escape != EscapeStyle::None) {
+      // Every line read as code: the text of its literals.
+      if (LiteralTextOfLine(line, k, variable, Ini.Escape, literal))
+        out.append(literal).append("\r\n");
+      return;
+    }
+    if (size_t first = MbPos(k, line); first != 0) {
+      line.remove_prefix(first - 1 + k.size());
+      // The closing delimiter: the last full occurrence where a character starts, so that a
+      // trail byte equal to the delimiter never cuts its character in half.
+      if (size_t last = MbLastPos(k, line); last != 0) line = line.substr(0, last - 1);
+    }
+    out.append(line).append("\r\n");
+  });
+  return out;
 }
 
 }  // namespace qb

@@ -7,14 +7,18 @@ namespace qb {
 
 SjisString PlusComment(std::string_view text, ResultBudget budget) {
   const SjisString& mark = Ini.Comment;  // not trimmed: a mark with a space is meant that way
-  SplitLines(text);
   const size_t marks = (Ini.CommentBefore ? 1 : 0) + (Ini.CommentAfter ? 1 : 0);
-  for (auto& line : TextLines) {
-    budget.Grow(line.size() + marks * mark.size() + 2);  // a long mark on many lines
-    if (Ini.CommentBefore) line.insert(0, mark);
-    if (Ini.CommentAfter) line.append(mark);
-  }
-  return LinesToText();
+  const LineCount count = CountLines(text);
+  budget.Grow(count.bytes + count.lines * (marks * mark.size() + 2));  // a long mark, many lines
+  SjisString out;
+  out.reserve(count.bytes + count.lines * (marks * mark.size() + 2));
+  ForEachLine(text, [&](std::string_view line) {
+    if (Ini.CommentBefore) out.append(mark);
+    out.append(line);
+    if (Ini.CommentAfter) out.append(mark);
+    out.append("\r\n");
+  });
+  return out;
 }
 
 }  // namespace qb

@@ -16,29 +16,45 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
   const SjisString l = Trim(Ini.Last);
   const int32_t plusCnt = BeforePlusCntInUse(Ini);
   const size_t indent = plusCnt > 0 ? static_cast<size_t>(plusCnt) : 0;
-  SplitLines(text);
-  CarryCommentsInCode(TextLines);
-
-  if (Ini.PlusLastSpace) {
-    for (auto& line : TextLines) {
-      if (line.empty() || line.back() != ' ') line.push_back(' ');
-    }
-  }
-  if (Ini.LastKanma && !TextLines.empty()) {
-    SjisString& last = TextLines.back();
-    SjisString trimmed = TrimRight(last);
-    // Everything from the ";" on goes, blanks behind it included.
-    if (!trimmed.empty() && trimmed.back() == ';') last.resize(trimmed.size() - 1);
-  }
-
   // "H = H + K" in front of every line, "K<L>" behind it.
   const SjisString head = SjisString(indent, ' ') + h + " " + d + " " + h + " " + r + " " + k;
   const SjisString tail = k + l + "\r\n";
+
+  // Each line as the code holds it: comments carried, a space behind it, and on the last line
+  // no ";", escaped as the code's literals need. forEach(f) gives f(line, space to add) for every
+  // line, from views of the text where nothing changes.
+  auto forEachCodeLine = [&](auto&& f) {
+    SqlRunState state;
+    SjisString scratch, escaped;
+    for (size_t start = 0; start < text.size();) {
+      const TextLine line = LineAt(text, start);
+      std::string_view code = CarryCommentsInLine(line.bytes, state, scratch);
+      bool space = Ini.PlusLastSpace && (code.empty() || code.back() != ' ');
+      if (Ini.LastKanma && line.next == text.size()) {
+        // Everything from the ";" on goes, blanks behind it included (the space is one).
+        const std::string_view trimmed = TrimRightView(code);
+        if (!trimmed.empty() && trimmed.back() == ';') {
+          code = trimmed.substr(0, trimmed.size() - 1);
+          space = false;
+        }
+      }
+      if (Ini.Escape != EscapeStyle::None) {
+        escaped.assign(code);
+        if (space) escaped.push_back(' ');
+        escaped = EscapeLiteral(escaped, k, Ini.Escape);
+        code = escaped;
+        space = false;
+      }
+      f(code, space);
+      start = line.next;
+    }
+  };
+
+  // The result is counted before it is allocated, then written in one buffer.
   size_t total = Ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
-  if (Ini.Escape != EscapeStyle::None) {
-    for (auto& line : TextLines) line = EscapeLiteral(line, k, Ini.Escape);
-  }
-  for (const auto& line : TextLines) total += head.size() + line.size() + tail.size();
+  forEachCodeLine([&](std::string_view code, bool space) {
+    total += head.size() + code.size() + (space ? 1 : 0) + tail.size();
+  });
   budget.Grow(total);
   SjisString out;
   out.reserve(total);
@@ -46,7 +62,11 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
     out.append(indent, ' ').append(h).append(" ").append(d).append(" ").append(k).append(k);
     out.append(l).append("\r\n");
   }
-  for (const auto& line : TextLines) out.append(head).append(line).append(tail);
+  forEachCodeLine([&](std::string_view code, bool space) {
+    out.append(head).append(code);
+    if (space) out.push_back(' ');
+    out.append(tail);
+  });
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/pos_align.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/text_helpers.h"
@@ -18,11 +19,12 @@ bool IsBlankText(std::string_view s) {
   return true;
 }
 
-bool AnyNotEmpty(const std::vector<SjisString>& column) {
-  for (const auto& s : column) {
-    if (!s.empty()) return true;
-  }
-  return false;
+// The width of a column: that of its longest piece, rounded up to the tab width in use; 0 when
+// every piece is empty.
+size_t ColumnWidth(const std::vector<std::string_view>& column, int32_t tabWidth) {
+  size_t longest = 0;
+  for (const auto& s : column) longest = std::max(longest, s.size());
+  return longest == 0 ? 0 : TabWidthFor(longest, tabWidth);
 }
 
 }  // namespace
@@ -30,34 +32,36 @@ bool AnyNotEmpty(const std::vector<SjisString>& column) {
 SjisString PosAlign(std::string_view text, ResultBudget budget) {
   const std::string_view first = Ini.Pos, second = Ini.Pos2;
   const int32_t tabWidth = BeforePlusCntInUse(Ini);
-  SplitLines(text);
-  if (TextLines.size() < 2) return SjisString(text);
+  const size_t count = CountLines(text).lines;
+  if (count < 2) return SjisString(text);
 
-  // Per line: A before the first string, B from it up to the second, C from the second on.
-  const size_t count = TextLines.size();
-  std::vector<SjisString> a(count), b(count), c(count);
-  for (size_t i = 0; i < count; ++i) {
-    std::string_view cur = TextLines[i];
+  // Per line: A before the first string, B from it up to the second, C from the second on; each
+  // a view into the text.
+  std::vector<std::string_view> a(count), b(count), c(count);
+  size_t i = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    std::string_view cur = line;
     const size_t p = MbPos(first, cur);
     if (p != 0) {
-      a[i] = TrimRight(cur.substr(0, p - 1));
+      a[i] = TrimRightView(cur.substr(0, p - 1));
       cur = cur.substr(p - 1);
     }
     if (size_t q = MbPos(second, cur); q != 0) {
-      b[i] = TrimRight(cur.substr(0, q - 1));
-      c[i] = SjisString(cur.substr(q - 1));
+      b[i] = TrimRightView(cur.substr(0, q - 1));
+      c[i] = cur.substr(q - 1);
     } else if (p != 0) {
-      b[i] = SjisString(cur);
+      b[i] = cur;
     } else {
-      a[i] = TextLines[i];
+      a[i] = line;
     }
-  }
+    ++i;
+  });
 
   // The columns are padded as they are written: one long line would pad every other line to its
   // width, so the whole result is counted before anything is allocated.
-  const size_t widthA = AnyNotEmpty(a) ? TabWidthOf(a, tabWidth) : 0;
-  const size_t widthB = AnyNotEmpty(b) ? TabWidthOf(b, tabWidth) : 0;
-  auto width = [tabWidth](const SjisString& column, size_t padded) {
+  const size_t widthA = ColumnWidth(a, tabWidth);
+  const size_t widthB = ColumnWidth(b, tabWidth);
+  auto width = [tabWidth](std::string_view column, size_t padded) {
     return tabWidth > 0 ? padded : column.size();
   };
 
@@ -69,7 +73,7 @@ SjisString PosAlign(std::string_view text, ResultBudget budget) {
   };
   std::vector<Kept> kept(count);
   size_t total = 0;
-  for (size_t i = 0; i < count; ++i) {
+  for (i = 0; i < count; ++i) {
     const bool keepC = !IsBlankText(c[i]);
     const bool keepB = keepC || !IsBlankText(b[i]);
     const bool keepA = keepB || !IsBlankText(a[i]);
@@ -81,11 +85,11 @@ SjisString PosAlign(std::string_view text, ResultBudget budget) {
 
   SjisString out;
   out.reserve(total);
-  auto put = [&out](const SjisString& column, size_t columnWidth) {
+  auto put = [&out](std::string_view column, size_t columnWidth) {
     out.append(column);
     if (columnWidth > column.size()) out.append(columnWidth - column.size(), ' ');
   };
-  for (size_t i = 0; i < count; ++i) {
+  for (i = 0; i < count; ++i) {
     if (kept[i].a) put(a[i], width(a[i], widthA));
     if (kept[i].b) put(b[i], width(b[i], widthB));
     if (kept[i].c) out.append(c[i]);

@@ -14,10 +14,14 @@ SjisString TrimLeft(std::string_view text) {
   return SjisString(text.substr(b));
 }
 
-SjisString TrimRight(std::string_view text) {
+std::string_view TrimRightView(std::string_view text) {
   size_t e = text.size();
   while (e > 0 && IsBlank(static_cast<unsigned char>(text[e - 1]))) --e;
-  return SjisString(text.substr(0, e));
+  return text.substr(0, e);
+}
+
+SjisString TrimRight(std::string_view text) {
+  return SjisString(TrimRightView(text));
 }
 
 SjisString Trim(std::string_view text) {

@@ -24,6 +24,8 @@ inline bool IsBlank(unsigned char b) {
 SjisString Trim(std::string_view text);
 SjisString TrimLeft(std::string_view text);
 SjisString TrimRight(std::string_view text);
+// TrimRight without the copy: a view of the text itself.
+std::string_view TrimRightView(std::string_view text);
 
 // ASCII upper-casing: 0x61-0x7A lose 0x20, every other byte (trail bytes included) stays.
 inline char AsciiUpper(char c) {

@@ -5,26 +5,38 @@
 
 namespace qb {
 
+std::string_view CarryCommentsInLine(std::string_view line, SqlRunState& state,
+                                     SjisString& scratch) {
+  std::string_view out = line;
+  size_t i = 0;
+  while (i < line.size()) {
+    const SqlSpan span = NextSqlSpan(line, i, state);
+    if (span.kind == SqlSpanKind::kLineComment) {
+      // The blanks that end the line stay behind the comment.
+      const std::string_view comment = line.substr(i + 2);
+      const std::string_view text = TrimRightView(comment);
+      scratch.assign(line.substr(0, i)).append("/*");
+      scratch.append(ReplaceAll(text, "*/", "* /", false)).append("*/");
+      scratch.append(comment.substr(text.size()));
+      out = scratch;
+      break;
+    }
+    i = span.end;
+  }
+  if (state.inBlock && (out.empty() || out.back() != ' ')) {
+    if (out.data() != scratch.data()) scratch.assign(out);
+    scratch.push_back(' ');
+    out = scratch;
+  }
+  return out;
+}
+
 void CarryCommentsInCode(std::vector<SjisString>& lines) {
   SqlRunState state;
+  SjisString scratch;
   for (SjisString& line : lines) {
-    size_t i = 0;
-    while (i < line.size()) {
-      const SqlSpan span = NextSqlSpan(line, i, state);
-      if (span.kind == SqlSpanKind::kLineComment) {
-        // The blanks that end the line stay behind the comment.
-        const std::string_view comment = std::string_view(line).substr(i + 2);
-        size_t end = comment.size();
-        while (end > 0 && IsBlank(static_cast<unsigned char>(comment[end - 1]))) --end;
-        const SjisString text = ReplaceAll(comment.substr(0, end), "*/", "* /", false);
-        const SjisString blanks(comment.substr(end));
-        line.resize(i);
-        line.append("/*").append(text).append("*/").append(blanks);
-        break;
-      }
-      i = span.end;
-    }
-    if (state.inBlock && (line.empty() || line.back() != ' ')) line.push_back(' ');
+    const std::string_view carried = CarryCommentsInLine(line, state, scratch);
+    if (carried.data() != line.data() || carried.size() != line.size()) line.assign(carried);
   }
 }
 

@@ -2,9 +2,11 @@
 // line comment would swallow the rest of the statement when the code runs.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/sjis.h"
+#include "engine/sql_runs.h"
 
 namespace qb {
 
@@ -13,5 +15,10 @@ namespace qb {
 // comment and does not end in a space gets one. Quoted runs and comments are followed from line to
 // line.
 void CarryCommentsInCode(std::vector<SjisString>& lines);
+
+// The same for one line, in the state the lines before it left: the line itself when it changes
+// not, or the changed line, built in scratch.
+std::string_view CarryCommentsInLine(std::string_view line, SqlRunState& state,
+                                     SjisString& scratch);
 
 }  // namespace qb

@@ -187,6 +187,10 @@ int32_t ToIntOrZero(std::string_view text) {
 size_t TabWidthOf(const std::vector<SjisString>& strings, int32_t n) {
   size_t longest = 0;
   for (const auto& s : strings) longest = std::max(longest, s.size());
+  return TabWidthFor(longest, n);
+}
+
+size_t TabWidthFor(size_t longest, int32_t n) {
   if (n <= 0) return longest;
   const size_t step = static_cast<size_t>(n);
   return ((step + longest) / step) * step;

@@ -38,5 +38,7 @@ void PadToTabWidth(std::vector<SjisString>& strings, int32_t n);
 
 // The length PadToTabWidth gives the strings; the longest length when n is 0 or less.
 size_t TabWidthOf(const std::vector<SjisString>& strings, int32_t n);
+// The width TabWidthOf gives strings whose longest has the length longest.
+size_t TabWidthFor(size_t longest, int32_t n);
 
 }  // namespace qb

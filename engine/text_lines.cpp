@@ -1,25 +1,47 @@
 #include "engine/text_lines.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace qb {
 
 std::vector<SjisString> TextLines;
 
 TextLine LineAt(std::string_view text, size_t start) {
-  // A plain loop: find_first_of with a set of two is several times slower on long texts.
+  // memchr for each of the two bytes, in windows so that a text without one of them is not
+  // searched to its end for every line: several times faster than a byte loop or find_first_of.
+  constexpr size_t kWindow = 256;
   size_t end = start;
-  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  while (end < text.size()) {
+    const char* from = text.data() + end;
+    const size_t n = std::min(kWindow, text.size() - end);
+    const void* lf = std::memchr(from, '\n', n);
+    const size_t beforeLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - from) : n;
+    const void* cr = std::memchr(from, '\r', beforeLf);
+    if (cr) {
+      end += static_cast<size_t>(static_cast<const char*>(cr) - from);
+      break;
+    }
+    end += beforeLf;
+    if (lf) break;
+  }
   if (end == text.size()) return {text.substr(start), text.size()};
   const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
   return {text.substr(start, end - start), end + (crLf ? 2 : 1)};
 }
 
+LineCount CountLines(std::string_view text) {
+  LineCount count;
+  ForEachLine(text, [&count](std::string_view line) {
+    ++count.lines;
+    count.bytes += line.size();
+  });
+  return count;
+}
+
 std::vector<SjisString> SplitLinesInto(std::string_view text) {
   std::vector<SjisString> lines;
-  for (size_t start = 0; start < text.size();) {
-    const TextLine line = LineAt(text, start);
-    lines.emplace_back(line.bytes);
-    start = line.next;
-  }
+  ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

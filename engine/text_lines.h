@@ -22,6 +22,23 @@ struct TextLine {
 // a line end at the very end of the text is no start of another line.
 TextLine LineAt(std::string_view text, size_t start);
 
+// Calls f(bytes) for every line of the text in order, with the bytes of each as a view into it.
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+  for (size_t start = 0; start < text.size();) {
+    const TextLine line = LineAt(text, start);
+    f(line.bytes);
+    start = line.next;
+  }
+}
+
+// The number of lines SplitLines would make, and the bytes they hold without their line ends.
+struct LineCount {
+  size_t lines = 0;
+  size_t bytes = 0;
+};
+LineCount CountLines(std::string_view text);
+
 // Splits the text into TextLines at every line end; the empty text gives no lines.
 void SplitLines(std::string_view text);
 

@@ -7,6 +7,19 @@
 
 namespace qb {
 
+// The character that starts at utf8[i] (< utf8.size()) and the bytes it takes; size 0 where no
+// valid UTF-8 character starts there.
+struct Utf8Char {
+  char32_t cp;
+  size_t size;
+};
+Utf8Char Utf8CharAt(std::string_view utf8, size_t i);
+void AppendUtf8(std::string& out, char32_t cp);
+
+// The end of the run of ASCII bytes that starts at i (i itself when bytes[i] is none); ASCII is
+// the same bytes in UTF-8 and cp932.
+size_t AsciiRunEnd(std::string_view bytes, size_t i);
+
 // nullopt when the bytes are not valid UTF-8 (overlong forms and surrogates are invalid).
 std::optional<std::u32string> Utf8ToU32(std::string_view utf8);
 std::string U32ToUtf8(std::u32string_view text);

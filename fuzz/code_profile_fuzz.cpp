@@ -1,5 +1,6 @@
 // Any text through plus-sql and back through minus-sql under a shipped code profile: every line
-// comes back, with only the documented effects of FirstLineNull, PlusLastSpace and LastKanma.
+// comes back, with only line comments carried as block comments and the documented effects of
+// FirstLineNull, PlusLastSpace and LastKanma.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "engine/minus_sql.h"
 #include "engine/plus_sql.h"
 #include "engine/sjis.h"
+#include "engine/sql_code_comments.h"
 #include "engine/text_lines.h"
 #include "settings/profile_choice.h"
 
@@ -41,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (p.Escape == qb::EscapeStyle::Backslash && !LeadBytesHaveTrailBytes(text)) return 0;
 
   std::vector<qb::SjisString> want = qb::SplitLinesInto(text);
+  qb::CarryCommentsInCode(want);  // line comments travel as block comments
   if (p.PlusLastSpace) {
     for (auto& line : want) {
       if (line.empty() || line.back() != ' ') line.push_back(' ');

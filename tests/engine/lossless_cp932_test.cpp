@@ -4,6 +4,7 @@
 
 #include "cli/cp932_converter_factory.h"
 #include "engine/quillbox_error.h"
+#include "engine/unicode_text.h"
 
 namespace qb {
 namespace {
@@ -64,6 +65,37 @@ TEST_F(LosslessCp932Test, MalformedBytesBecomeReplacementCharacters) {
   // A lead byte before a byte that cannot follow it is one broken character; that byte stays.
   EXPECT_EQ(codec_.Decode("a\x83\r\nb"), U"a\uFFFD\r\nb");
   EXPECT_EQ(codec_.Decode("\x81 \x81\x7f\x81\x40"), U"\uFFFD \uFFFD\x7f\u3000");
+}
+
+TEST_F(LosslessCp932Test, Utf8PathsGiveWhatTheCodePointPathsGive) {
+  const std::string texts[] = {
+      "",
+      "SELECT 1",
+      "表示ｱ\\~ -- 顧客",
+      "café 😀 한국 é\r\n",
+      "\xEE\x80\xBF é \xEE\x80\x80",  // U+E03F (a stand-in's code) and U+E000 used by the text
+      "\xF4\x8F\xBF\xBF\xC2\x80",     // the last code point, a C1 control
+  };
+  LosslessCp932 byCodePoints(*converter_);
+  for (const std::string& text : texts) {
+    std::optional<SjisString> bytes = codec_.EncodeUtf8(text);
+    ASSERT_TRUE(bytes) << text;
+    EXPECT_EQ(*bytes, byCodePoints.Encode(*Utf8ToU32(text))) << text;
+    EXPECT_EQ(codec_.DecodeToUtf8(*bytes), text);
+  }
+  for (std::string_view bytes : {"a\x81", "a\x83\r\nb", "\x81 \x81\x7f\x81\x40\xF0\x80\xA0"}) {
+    EXPECT_EQ(codec_.DecodeToUtf8(bytes), U32ToUtf8(byCodePoints.Decode(bytes))) << bytes;
+  }
+}
+
+TEST_F(LosslessCp932Test, InvalidUtf8IsRefusedAndLeavesTheStandInsAsTheyWere) {
+  const SjisString before = codec_.Encode(U"é");
+  // Overlong, a surrogate, cut short, a stray trail byte, beyond the last code point.
+  for (std::string_view bad :
+       {"\xC0\xAF", "\xED\xA0\x80", "\xE3\x81", "\x80", "\xF4\x90\x80\x80"}) {
+    EXPECT_FALSE(codec_.EncodeUtf8(std::string("ü ") + std::string(bad) + " \uE03F")) << bad;
+  }
+  EXPECT_EQ(codec_.DecodeToUtf8(before), "é");
 }
 
 }  // namespace
