@@ -7,7 +7,6 @@ namespace qb {
 namespace {
 constexpr UINT_PTR kWatchTimer = 1;
 constexpr UINT kWatchPeriodMs = 150;
-constexpr int kRefreshEveryTicks = 2;
 }  // namespace
 
 PopupOwnerWindow::PopupOwnerWindow() {
@@ -20,7 +19,7 @@ void PopupOwnerWindow::ShowAt(POINT point) {
 }
 
 void PopupOwnerWindow::StartWatch() {
-  watch_ = PopupKeyboardWatch(PopupKeyboardWatch::kDefaultMaxTakeBacks, kRefreshEveryTicks);
+  watch_ = PopupKeyboardWatch();
   SetTimer(Handle(), kWatchTimer, kWatchPeriodMs, nullptr);
 }
 
@@ -40,7 +39,6 @@ void PopupOwnerWindow::OnWatchTick() {
   switch (watch_.OnTick(facts)) {
     case PopupWatchStep::Keep:
       break;
-    case PopupWatchStep::Refresh:
     case PopupWatchStep::TakeBack:
       AttemptKeyboardForPopup(Handle(), true);  // the owner is made only under Wine
       break;

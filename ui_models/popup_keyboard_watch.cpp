@@ -4,15 +4,13 @@
 
 namespace qb {
 
-PopupKeyboardWatch::PopupKeyboardWatch(int maxTakeBacks, int refreshEvery)
-    : max_(std::max(maxTakeBacks, 0)), refreshEvery_(std::max(refreshEvery, 0)) {}
+PopupKeyboardWatch::PopupKeyboardWatch(int maxTakeBacks) : max_(std::max(maxTakeBacks, 0)) {}
 
 PopupWatchStep PopupKeyboardWatch::OnTick(const PopupWatchFacts& facts) {
   // A menu of another owner is not this owner's to mend: keys would reach neither.
   if (!facts.menuOwnedByOwner) return PopupWatchStep::Close;
   if (facts.ownerIsForeground && facts.ownerHasFocus) {
     takeBacks_ = 0;
-    if (refreshEvery_ > 0 && ++wellTicks_ % refreshEvery_ == 0) return PopupWatchStep::Refresh;
     return PopupWatchStep::Keep;
   }
   if (takeBacks_ >= max_) return PopupWatchStep::Close;

@@ -15,7 +15,6 @@ struct PopupWatchFacts {
 
 enum class PopupWatchStep {
   Keep,      // all is well
-  Refresh,   // all is well as far as can be seen: ask for the keyboard again all the same
   TakeBack,  // make the owner the foreground window with the focus again
   Close,     // end the menu: the keyboard does not come back, or the menu is another's
 };
@@ -23,18 +22,13 @@ enum class PopupWatchStep {
 class PopupKeyboardWatch {
  public:
   static constexpr int kDefaultMaxTakeBacks = 3;
-  // refreshEvery: every how many ticks that find all well answer Refresh (0: never). Under Wine
-  // the window system can report that the owner has the keyboard while the X server gives the
-  // keys to another program's window (the task bar); asking again costs nothing otherwise.
-  explicit PopupKeyboardWatch(int maxTakeBacks = kDefaultMaxTakeBacks, int refreshEvery = 0);
+  explicit PopupKeyboardWatch(int maxTakeBacks = kDefaultMaxTakeBacks);
 
   PopupWatchStep OnTick(const PopupWatchFacts& facts);
   int TakeBacks() const { return takeBacks_; }
 
  private:
   int max_;
-  int refreshEvery_;
-  int wellTicks_ = 0;
   int takeBacks_ = 0;  // in a row: a tick that finds all well starts the count again
 };
 

@@ -13,17 +13,6 @@ TEST(PopupKeyboardWatch, KeepsAMenuWhoseOwnerHasTheKeyboard) {
   for (int tick = 0; tick < 100; ++tick) ASSERT_EQ(watch.OnTick(kWell), PopupWatchStep::Keep);
 }
 
-TEST(PopupKeyboardWatch, AsksForTheKeyboardAgainNowAndThenWhenAllSeemsWell) {
-  PopupKeyboardWatch watch(3, 2);
-  for (int round = 0; round < 5; ++round) {
-    ASSERT_EQ(watch.OnTick(kWell), PopupWatchStep::Keep);
-    ASSERT_EQ(watch.OnTick(kWell), PopupWatchStep::Refresh);
-  }
-  // Refreshes are not take-backs: they never add up to closing the menu.
-  EXPECT_EQ(watch.TakeBacks(), 0);
-  EXPECT_EQ(watch.OnTick(kFocusLost), PopupWatchStep::TakeBack);
-}
-
 TEST(PopupKeyboardWatch, TakesTheKeyboardBackWhateverPartOfItWasLost) {
   const PopupWatchFacts lost[] = {{true, false, true}, {false, true, true}, {false, false, true}};
   for (const PopupWatchFacts& facts : lost) {
