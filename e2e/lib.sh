@@ -301,15 +301,6 @@ $(qb_titled 'Default - Wine desktop')"
   grep -qx -- "$focus" <<<"$windows"
 }
 
-# The X focus is on explorer's task bar: a window of that class, as wide as the screen and low.
-qb_focus_on_task_bar() {
-  local focus geometry
-  focus=$(qb_focus) || return 1
-  xprop -id "$focus" WM_CLASS 2>/dev/null | grep -F '"explorer.exe"' >/dev/null || return 1
-  geometry=$(xdotool getwindowgeometry "$focus" 2>/dev/null | sed -n 's/.*Geometry: //p')
-  [ "${geometry%x*}" -ge $((QB_DESKTOP_W / 2)) ] 2>/dev/null && [ "${geometry#*x}" -le 40 ] 2>/dev/null
-}
-
 # qb_await_keyboard WHERE [SECONDS]: waits until WHERE has the keyboard (10 s at most). A popup
 # must get it on its own. A window that is up without it: without a window manager, Wine now and
 # then leaves the X focus elsewhere after focus changes between processes; a user then clicks the
@@ -328,17 +319,6 @@ qb_await_keyboard() {
       fi
       qb_focus_report
       return 1
-    fi
-    # A popup whose owner Windows holds as foreground with the focus, while the X focus stays on
-    # the task bar: traced during such menus, a state of Wine's X focus that a Windows desktop does
-    # not have. Given to Wine's desktop window, the X focus hands keys to Windows' own foreground
-    # window, so the key still tests where the program put the keyboard.
-    if [ "$where" = popup ] && [ $((SECONDS - since)) -ge 2 ] && [ "$nudged" -lt 1 ] &&
-      qb_focus_on_task_bar; then
-      nudged=1
-      qb_log "note: the popup is up while the X focus is on the task bar; X focus to Wine's desktop"
-      qb_focus_report
-      xdotool windowfocus "$(qb_titled 'Default - Wine desktop' | head -n1)" 2>/dev/null
     fi
     if [ "$where" != popup ] && [ $((SECONDS - since)) -ge 2 ] && [ "$nudged" -lt 2 ]; then
       w=$(qb_windows_of "$where" | head -n1)

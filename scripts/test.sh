@@ -9,11 +9,16 @@
 #   package   the release zip: imports of Windows DLLs only, the size limit
 #   e2e       quillbox.exe under Wine: the scenarios, the settings window, line ends and undo,
 #             real SQL from notepad through the layout and back, what users of a tray tool expect,
-#             a short run of popups that must take their key under load, the soak run
+#             the soak run
 #   fuzz      every fuzzer for a bounded time, at most four at once
+#   popup     (only when named) a short measurement of popups that must take their first key under
+#             load. Under Wine the X focus now and then stays on the task bar while Windows holds
+#             the popup's owner as foreground with the focus, and the menu then gets no keys; this
+#             counts such openings, so it is a measurement, not a gate.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 all_stages=(format unit windows package e2e fuzz)
+extra_stages=(popup)
 
 stage_format() {
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
@@ -37,7 +42,7 @@ stage_e2e_line_ends() { e2e_built && bash e2e/line_ends.sh; }
 stage_e2e_notepad_sql() { e2e_built && bash e2e/notepad_sql.sh; }
 stage_e2e_tray_manners() { e2e_built && bash e2e/tray_manners.sh; }
 # A short form of the measurement of popups under load (e2e/popup_keyboard.sh runs the long one).
-stage_e2e_popup_keyboard() {
+stage_popup() {
   e2e_built && POPUP_HOTKEY_OPENINGS=50 POPUP_TRAY_OPENINGS=20 POPUP_SETTINGS_OPENINGS=5 \
     POPUP_LOAD=4 bash e2e/popup_keyboard.sh
 }
@@ -64,9 +69,9 @@ run() {
 stages=("$@")
 [ "${#stages[@]}" -gt 0 ] || stages=("${all_stages[@]}")
 for s in "${stages[@]}"; do
-  case " ${all_stages[*]} " in
+  case " ${all_stages[*]} ${extra_stages[*]} " in
     *" $s "*) ;;
-    *) echo "usage: $0 [$(IFS='|'; echo "${all_stages[*]}")]..." >&2; exit 2 ;;
+    *) echo "usage: $0 [$(IFS="|"; echo "${all_stages[*]}|${extra_stages[*]}")]..." >&2; exit 2 ;;
   esac
 done
 
@@ -78,7 +83,6 @@ for s in "${stages[@]}"; do
     run e2e-line-ends
     run e2e-notepad-sql
     run e2e-tray-manners
-    run e2e-popup-keyboard
     run e2e-soak
   else
     run "$s"
