@@ -7,9 +7,10 @@ Layers, from the bottom up; a file includes only files of its own layer or of a 
 
 app/ and cli/ stand side by side and include neither each other. Inside a layer, folders include
 one another in one direction only: two folders that include each other are listed too. Tests,
-benchmarks, fuzz targets and the end-to-end helpers may include anything; no product file includes
-them. A product file in a folder that no layer names is listed, so that a new folder gets its place
-here first.
+benchmarks, fuzz targets and the end-to-end helpers may include any file that exists; no product
+file includes them. An include of no file is listed wherever it stands (after a move, that is a
+path left behind), and so is a product file in a folder that no layer names, so that a new
+folder gets its place here first.
 
 Usage: scripts/check_layers.py [ROOT]   (ROOT: the checkout, by default the one holding this script)
 """
@@ -109,13 +110,11 @@ def folder_loops(edges):
 
 def check(root):
     problems = []
-    folder_edges = defaultdict(list)  # (from folder, to folder) -> ["file:line", ...]
+    folder_edges = defaultdict(list)  # (from folder, to folder) -> [(file:line, target), ...]
     for path in source_files(root):
         here = place(path)
         if here is None:
             problems.append(f"{path}: in a folder that no layer names")
-            continue
-        if here[0] is None:
             continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, 1):
@@ -126,6 +125,8 @@ def check(root):
                 target = resolve(root, path, m.group(1))
                 if target is None:
                     problems.append(f'{where}: includes "{m.group(1)}", which is no file')
+                    continue
+                if here[0] is None:  # tests and the like include anything that exists
                     continue
                 there = place(target)
                 if there is None or there[0] is None:
@@ -139,14 +140,14 @@ def check(root):
                 else:
                     a, b = os.path.dirname(path), os.path.dirname(target)
                     if a != b:
-                        folder_edges[(a, b)].append(where)
+                        folder_edges[(a, b)].append((where, target))
     for loop in folder_loops(folder_edges.keys()):
         names = ", ".join(sorted(f + "/" for f in loop))
         for (a, b), wheres in sorted(folder_edges.items()):
             if a in loop and b in loop:
-                for where in wheres:
-                    problems.append(f"{where}: includes from {b}/, and {names} include one "
-                                    f"another in a loop")
+                for where, target in wheres:
+                    problems.append(f'{where}: includes "{target}", and {names} include one '
+                                    f'another in a loop')
     return problems
 
 

@@ -25,10 +25,12 @@ TREE = {
     "app/main.cpp": ['"ui/form.h"', '"cli/run.h"'],  # LISTED (the second): side by side
     "cli/run.h": ['"engine/run.h"'],
     "tools/gen.cpp": [],                        # LISTED: no layer names tools/
-    "tests/support/fake.h": ['"app/main.cpp"'],  # tests include anything
+    "tests/support/fake.h": ['"app/main.cpp"',  # tests include anything
+                             '"tests/gone.h"'],  # LISTED: but it must exist
 }
 LISTED = {"text/lines.h:2", "engine/sql/cut.h:2", "engine/sql/words.h:1", "engine/lines/pad.h:1",
-          "ui/win/dpi.h:1", "ui/form.h:2", "app/main.cpp:2", "tools/gen.cpp"}
+          "ui/win/dpi.h:1", "ui/form.h:2", "app/main.cpp:2", "tools/gen.cpp",
+          "tests/support/fake.h:2"}
 
 
 def main():
