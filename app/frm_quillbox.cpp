@@ -145,7 +145,6 @@ void TFrmQuillbox::FormCreate() {
     // The program goes on with the settings it has (the defaults), reachable as ever.
     ReportCurrentException(Handle());
   }
-  BuildSqlKeywords();
   std::vector<TakenHotKey> taken = RegisterHotKeys();
   MakePopup();
   target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));

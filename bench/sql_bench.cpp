@@ -132,7 +132,6 @@ SjisString Adversarial(int kind) {
 
 void BM_IndentSQL(benchmark::State& state) {
   Ini = TypIni();
-  BuildSqlKeywords();
   SjisString text = RealisticSql(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
@@ -142,7 +141,6 @@ BENCHMARK(BM_IndentSQL)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
 // A script of real statements: the output must grow with the input as the time does.
 void BM_IndentSQLCorpus(benchmark::State& state) {
   Ini = TypIni();
-  BuildSqlKeywords();
   const SjisString text = CorpusScript(state.range(0));
   if (text.empty()) {
     state.SkipWithError("no SQL corpus beside the source tree (../shared/corpus)");
@@ -163,7 +161,6 @@ BENCHMARK(BM_IndentSQLCorpus)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillise
 void BM_IndentSQLAdversarial(benchmark::State& state) {
   Ini = TypIni();
   Ini.KyoseiKaigyo = state.range(0) == 4;
-  BuildSqlKeywords();
   SjisString text = Adversarial(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

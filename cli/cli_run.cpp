@@ -76,8 +76,6 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   // Characters that cp932 lacks: marks in the file, the text's own form in the operation.
   IniClipboardForm textForm(Ini, [&](std::string_view s) { return text.FromSettings(s); });
   for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
-  // As the resident program does at start-up, once its settings are in place.
-  if (SqlKeywords.empty()) BuildSqlKeywords();
   // The routine the resident program runs on the clipboard, under the same limit, without the
   // clipboard and undo copies that only the resident program needs.
   SjisString result = RunRoutine(options.operation, clip, ResultLimitFor(clip.size()));

@@ -22,10 +22,9 @@ constexpr std::string_view kSelectEnd = "End Select";
 SjisString CaseMaker(std::string_view text, ResultBudget budget) {
   const int32_t step = BeforePlusCntInUse(Ini);
   const size_t indent = step > 0 ? static_cast<size_t>(step) : 0;
-  SplitLines(text);
 
   std::vector<SjisString> entries, comments;
-  for (const auto& line : TextLines) {
+  for (const auto& line : SplitLines(text)) {
     // Anywhere in the line: a commented-out declaration counts too.
     const size_t at = MbPos(kConst, line);
     if (at == 0) continue;

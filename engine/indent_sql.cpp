@@ -113,11 +113,10 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const Keywo
 }  // namespace
 
 SjisString IndentSQL(std::string_view text, ResultBudget budget) {
-  if (SqlKeywords.empty()) BuildSqlKeywords();
   const JoinedSql joined = JoinSqlLines(text, LineEndBlank());
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   const KeyWordSet keyWords;
-  const KeywordMatcher matcher(SqlKeywords, Ini.KyoseiKaigyo);
+  const KeywordMatcher matcher(SqlKeywords(), Ini.KyoseiKaigyo);
   SjisString out;
   for (size_t i = 0; i < statements.size(); ++i) {
     // Each statement on its own, levels from 0; only the last loses its final ";".

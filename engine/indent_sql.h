@@ -12,10 +12,9 @@ namespace qb {
 SjisString LineEndBlank();
 
 // Joins the lines, cuts the text into statements and each statement at the keywords of
-// SqlKeywords (built on first use when it is empty), and puts each piece on its line as the table
-// says. The SQL tokens of the input stay, in order, comments byte for byte; only reserved words
-// change case (Ini.ToUpper) and the last statement's final ";" goes (Ini.LastKanma). The result
-// is counted in budget as it is built.
+// SqlKeywords(), and puts each piece on its line as the table says. The SQL tokens of the input
+// stay, in order, comments byte for byte; only reserved words change case (Ini.ToUpper) and the
+// last statement's final ";" goes (Ini.LastKanma). The result is counted in budget as it is built.
 SjisString IndentSQL(std::string_view text, ResultBudget budget);
 inline SjisString IndentSQL(std::string_view text) {
   return IndentSQL(text, ResultBudget());

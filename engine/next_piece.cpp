@@ -7,7 +7,7 @@
 namespace qb {
 
 NextPieceResult NextPiece(std::string_view text) {
-  KeywordMatcher matcher(SqlKeywords, Ini.KyoseiKaigyo);
+  KeywordMatcher matcher(SqlKeywords(), Ini.KyoseiKaigyo);
   PieceScanner scanner(matcher);
   scanner.Feed(text);
   NextPieceResult result;

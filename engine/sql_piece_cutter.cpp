@@ -58,8 +58,8 @@ class Cutter {
         continue;
       }
       TypMidSql& added = pieces.emplace_back();
-      if (scanner.Index() > 0 && scanner.Index() <= static_cast<int32_t>(SqlKeywords.size())) {
-        const TypMidSql& entry = SqlKeywords[static_cast<size_t>(scanner.Index() - 1)];
+      if (scanner.Index() > 0 && scanner.Index() <= static_cast<int32_t>(SqlKeywords().size())) {
+        const TypMidSql& entry = SqlKeywords()[static_cast<size_t>(scanner.Index() - 1)];
         added.KeyLen = entry.KeyLen;
         added.KeyWord = entry.KeyWord;
         added.LevelBefore = entry.LevelBefore;
@@ -259,7 +259,7 @@ std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& match
 }
 
 std::vector<TypMidSql> CutSqlPieces(SjisString text) {
-  return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords, Ini.KyoseiKaigyo));
+  return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords(), Ini.KyoseiKaigyo));
 }
 
 }  // namespace qb

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::ApplyProfile(p, qb::Ini);
   if (p.Escape == qb::EscapeStyle::Backslash && !LeadBytesHaveTrailBytes(text)) return 0;
 
-  std::vector<qb::SjisString> want = qb::SplitLinesInto(text);
+  std::vector<qb::SjisString> want = qb::SplitLines(text);
   qb::CarryCommentsInCode(want);  // line comments travel as block comments
   if (p.PlusLastSpace) {
     for (auto& line : want) {
@@ -54,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!trimmed.empty() && trimmed.back() == ';') want.back().resize(trimmed.size() - 1);
   }
   if (p.FirstLineNull) want.insert(want.begin(), qb::SjisString());
-  if (qb::SplitLinesInto(qb::MinusSQL(qb::PlusSQL(text))) != want) std::abort();
+  if (qb::SplitLines(qb::MinusSQL(qb::PlusSQL(text))) != want) std::abort();
   return 0;
 }

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::Ini.LastKanma = false;  // so that the way back is exact
   qb::Ini.IndentCnt = static_cast<int32_t>((flags >> 4) & 7) - 1;
   const qb::SjisString code = qb::RunRoutine(qb::OperationCode::IndentPlusSQL, text);
-  std::vector<qb::SjisString> want = qb::SplitLinesInto(qb::IndentSQL(text));
+  std::vector<qb::SjisString> want = qb::SplitLines(qb::IndentSQL(text));
   qb::CarryCommentsInCode(want);
   if (qb::Ini.PlusLastSpace) {
     for (auto& line : want) {
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool whole = true;
   for (const auto& line : want) whole = whole && qb::StartsCharacter(line, line.size());
   if (!whole) return 0;
-  const std::vector<qb::SjisString> back = qb::SplitLinesInto(qb::MinusSQL(code));
+  const std::vector<qb::SjisString> back = qb::SplitLines(qb::MinusSQL(code));
   if (back != want) std::abort();
 
   // The strings joined as the code joins them. Quoted runs of the input lose their line ends

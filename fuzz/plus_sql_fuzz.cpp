@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::Ini.Kugiri = kDelimiters[(options >> 3) & 3];
   qb::Ini.BeforePlusCnt = static_cast<int32_t>((options >> 5) & 7) - 2;
 
-  std::vector<qb::SjisString> want = qb::SplitLinesInto(text);
+  std::vector<qb::SjisString> want = qb::SplitLines(text);
   qb::CarryCommentsInCode(want);  // line comments as block comments
   if (qb::Ini.PlusLastSpace) {
     for (auto& line : want) {
@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool whole = true;
   for (const auto& line : want) whole = whole && qb::StartsCharacter(line, line.size());
   const qb::SjisString back = qb::MinusSQL(qb::PlusSQL(text));
-  if (whole && qb::SplitLinesInto(back) != want) std::abort();
+  if (whole && qb::SplitLines(back) != want) std::abort();
   return 0;
 }

@@ -122,7 +122,7 @@ PhraseExpansion ExpandPhrase(std::string_view text, ExpandPorts& ports, size_t r
   // The whole phrase once per clipboard line.
   if (MbPos("%Clip", phrase) != 0) {
     GetClipText(ports.clipboard, false);
-    std::vector<SjisString> lines = SplitLinesInto(ClipData.ClipText);
+    std::vector<SjisString> lines = SplitLines(ClipData.ClipText);
     // A long phrase times many lines: counted as it grows.
     ResultBudget budget(ResultLimitFor(phrase.size() + ClipData.ClipText.size(), resultFloorBytes));
     SjisString result;

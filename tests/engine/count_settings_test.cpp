@@ -39,10 +39,7 @@ TEST(ClampCount, KeepsTheFieldRange) {
 
 class CountSettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    BuildSqlKeywords();
-  }
+  void SetUp() override { Ini = TypIni(); }
   void TearDown() override { Ini = TypIni(); }
 };
 

@@ -18,10 +18,7 @@ namespace {
 
 class IndentSqlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    BuildSqlKeywords();
-  }
+  void SetUp() override { Ini = TypIni(); }
   void TearDown() override { Ini = TypIni(); }
 };
 
@@ -316,12 +313,6 @@ TEST_F(IndentSqlTest, FormatsExactly) {
       EXPECT_EQ(IndentSQL(got), got) << c.name << ": not a fixed point";
     }
   }
-}
-
-TEST_F(IndentSqlTest, BuildsTheKeywordTableOnFirstUse) {
-  SqlKeywords.clear();
-  EXPECT_EQ(IndentSQL("select a from t"), "SELECT \r\n    a \r\nFROM \r\n    t ");
-  EXPECT_EQ(SqlKeywords.size(), static_cast<size_t>(kSqlKeywordCount));
 }
 
 TEST_F(IndentSqlTest, EachLineEndStyleEndsALine) {

@@ -183,7 +183,7 @@ TEST_F(PlusMinusSqlTest, MinusOfPlusGivesBackTheLines) {
     }
     if (rng() % 2) text += alphabet[rng() % std::size(alphabet)];
     // What the options say happens to the lines.
-    std::vector<std::string> want = SplitLinesInto(text);
+    std::vector<std::string> want = SplitLines(text);
     if (Ini.PlusLastSpace) {
       for (auto& l : want) {
         if (l.empty() || l.back() != ' ') l += ' ';
@@ -195,7 +195,7 @@ TEST_F(PlusMinusSqlTest, MinusOfPlusGivesBackTheLines) {
     }
     if (Ini.FirstLineNull) want.insert(want.begin(), "");
     std::string plus = PlusSQL(text);
-    EXPECT_EQ(SplitLinesInto(MinusSQL(plus)), want) << "input: " << text;
+    EXPECT_EQ(SplitLines(MinusSQL(plus)), want) << "input: " << text;
   }
 }
 

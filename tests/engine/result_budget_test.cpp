@@ -42,7 +42,6 @@ class ResultBudgetTest : public ::testing::Test {
   void SetUp() override {
     Ini = TypIni();
     ClipData = TypData();
-    BuildSqlKeywords();
   }
   void TearDown() override { Ini = TypIni(); }
 };

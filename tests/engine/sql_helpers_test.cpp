@@ -18,10 +18,7 @@ namespace {
 
 class SqlHelpersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    BuildSqlKeywords();
-  }
+  void SetUp() override { Ini = TypIni(); }
   void TearDown() override { Ini = TypIni(); }
 };
 
@@ -63,9 +60,6 @@ TEST_F(SqlHelpersTest, SpaceBeforeKeywordsAndUpperReservedWords) {
   EXPECT_EQ(UpperReservedWords("select 'select' from t_from top"),
             "SELECT 'select' FROM t_from TOP");
   EXPECT_EQ(UpperReservedWords("nvl2(a,b) in(x)"), "NVL2(a,b) IN(x)");
-  // Without a keyword table nothing is a keyword.
-  SqlKeywords.clear();
-  EXPECT_EQ(SpaceBeforeKeywords("SELECT a"), "SELECT a");
 }
 
 TEST_F(SqlHelpersTest, NextPiece) {

@@ -119,10 +119,7 @@ std::string Around(const std::vector<test::SqlToken>& tokens, size_t at) {
 
 class SqlMeaningTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    BuildSqlKeywords();
-  }
+  void SetUp() override { Ini = TypIni(); }
   void TearDown() override { Ini = TypIni(); }
 };
 

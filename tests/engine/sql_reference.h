@@ -52,7 +52,7 @@ inline std::string SpaceBeforeKeywords(std::string text) {
   while (p <= text.size()) {
     std::string w = WordAt(text, p);
     std::string key = AsciiUpper(Trim(w));
-    for (const auto& entry : SqlKeywords) {
+    for (const auto& entry : SqlKeywords()) {
       if (!entry.KeyWord.empty() && entry.KeyWord == key) {
         text.insert(p - 1, " ");
         break;
@@ -109,8 +109,8 @@ inline Piece NextPiece(const std::string& text, bool forced) {
     if (depth != 0) continue;
     std::string u = AsciiUpper(text.substr(0, pos));
     bool ended = false;
-    for (size_t e = 1; e <= SqlKeywords.size() && !ended; ++e) {
-      const TypMidSql& k = SqlKeywords[e - 1];
+    for (size_t e = 1; e <= SqlKeywords().size() && !ended; ++e) {
+      const TypMidSql& k = SqlKeywords()[e - 1];
       if (!k.NormalMode && !forced) continue;
       size_t len = static_cast<size_t>(k.KeyLen);
       if (u == k.Text) {
@@ -190,7 +190,7 @@ inline std::vector<TypMidSql> CutPieces(std::string t, bool forced, bool autoKai
     Piece r = NextPiece(t, forced);
     if (r.index == kCommentBreakIndex) breakBefore = true;
     if (!Trim(r.pieceText).empty()) {
-      TypMidSql p = r.index > 0 ? SqlKeywords[static_cast<size_t>(r.index - 1)] : TypMidSql();
+      TypMidSql p = r.index > 0 ? SqlKeywords()[static_cast<size_t>(r.index - 1)] : TypMidSql();
       p.Text = NormalizePiece(r.pieceText);
       p.BreakBefore = p.BreakBefore || breakBefore;
       breakBefore = false;
