@@ -19,8 +19,8 @@ constexpr std::string_view kSelectEnd = "End Select";
 
 }  // namespace
 
-SjisString CaseMaker(std::string_view text, ResultBudget budget) {
-  const int32_t step = BeforePlusCntInUse(Ini);
+SjisString CaseMaker(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const int32_t step = BeforePlusCntInUse(ini);
   const size_t indent = step > 0 ? static_cast<size_t>(step) : 0;
 
   std::vector<SjisString> entries, comments;

@@ -59,8 +59,8 @@ SjisString SwapLine(std::string_view line, std::string_view judge, size_t at) {
 
 }  // namespace
 
-SjisString ChangeSides(std::string_view text) {
-  const std::string_view judge = Ini.Change;
+SjisString ChangeSides(std::string_view text, const TypIni& ini) {
+  const std::string_view judge = ini.Change;
   std::vector<SjisString> lines = SplitLines(text);
   for (auto& line : lines) {
     if (size_t p = MbPos(judge, line); p != 0) line = SwapLine(line, judge, p - 1);

@@ -6,8 +6,8 @@
 
 namespace qb {
 
-NextPieceResult NextPiece(std::string_view text) {
-  KeywordMatcher matcher(SqlKeywords(), Ini.KyoseiKaigyo);
+NextPieceResult NextPiece(std::string_view text, const TypIni& ini) {
+  KeywordMatcher matcher(SqlKeywords(), ini.KyoseiKaigyo);
   PieceScanner scanner(matcher);
   scanner.Feed(text);
   NextPieceResult result;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
@@ -15,8 +16,8 @@ struct NextPieceResult {
 };
 
 // Cuts in front of a BreakBefore keyword, behind a BreakAfter one, and around a keyword that
-// starts the text. Quoted runs are never cut; unless Ini.KyoseiKaigyo is set, neither is text
+// starts the text. Quoted runs are never cut; unless ini.KyoseiKaigyo is set, neither is text
 // inside parentheses.
-NextPieceResult NextPiece(std::string_view text);
+NextPieceResult NextPiece(std::string_view text, const TypIni& ini);
 
 }  // namespace qb

@@ -33,8 +33,8 @@ struct Cursor {
 
 class Cutter {
  public:
-  Cutter(SjisString text, const KeywordMatcher& matcher)
-      : bytes_(std::move(text)), matcher_(matcher) {
+  Cutter(SjisString text, const KeywordMatcher& matcher, bool autoBreak)
+      : bytes_(std::move(text)), matcher_(matcher), autoBreak_(autoBreak) {
     FindGroups();
   }
 
@@ -195,7 +195,7 @@ class Cutter {
       if (PieceIsWord(q, "DISTINCT", afterDistinct)) q = afterDistinct;
       open = kMarkLe1;
       close = kMarkRi1;
-      if (!matcher_.Forced() && Ini.AutoKaigyo) spread = SpacesAt(q, kAutoBreakBlanks);
+      if (!matcher_.Forced() && autoBreak_) spread = SpacesAt(q, kAutoBreakBlanks);
     }
     const size_t closeOffset = spread ? CloseOf(x) : kNone;
     if (closeOffset != kNone) {
@@ -248,18 +248,20 @@ class Cutter {
 
   SjisString bytes_;
   const KeywordMatcher& matcher_;
+  const bool autoBreak_;  // a sub-query is spread only when it is laid out already
   std::vector<std::pair<size_t, size_t>> groups_;
   std::vector<Mark> marks_;  // pending markers, the nearest last
 };
 
 }  // namespace
 
-std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher) {
-  return Cutter(std::move(text), matcher).Run();
+std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher,
+                                    const TypIni& ini) {
+  return Cutter(std::move(text), matcher, ini.AutoKaigyo).Run();
 }
 
-std::vector<TypMidSql> CutSqlPieces(SjisString text) {
-  return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords(), Ini.KyoseiKaigyo));
+std::vector<TypMidSql> CutSqlPieces(SjisString text, const TypIni& ini) {
+  return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords(), ini.KyoseiKaigyo), ini);
 }
 
 }  // namespace qb

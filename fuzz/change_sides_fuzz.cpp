@@ -24,14 +24,14 @@ qb::SjisString SortedNonBlank(std::string_view s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
-  qb::Ini = qb::TypIni();
-  qb::Ini.Change = in.String();
+  qb::TypIni ini;
+  ini.Change = in.String();
   std::string_view text = in.Text();
   std::vector<qb::SjisString> before = qb::SplitLines(text);
-  const std::vector<qb::SjisString> after = qb::SplitLines(qb::ChangeSides(text));
+  const std::vector<qb::SjisString> after = qb::SplitLines(qb::ChangeSides(text, ini));
   qb::FuzzCheck(after.size() == before.size());
   for (size_t i = 0; i < before.size(); ++i) {
-    if (qb::MbPos(qb::Ini.Change, before[i]) == 0) {
+    if (qb::MbPos(ini.Change, before[i]) == 0) {
       qb::FuzzCheck(after[i] == before[i]);
     } else {
       qb::FuzzCheck(SortedNonBlank(after[i]) == SortedNonBlank(before[i]));

@@ -20,13 +20,13 @@ qb::SjisString NonBlank(std::string_view s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
-  qb::Ini = qb::TypIni();
-  qb::Ini.Pos = in.String();
-  qb::Ini.Pos2 = in.String();
-  qb::Ini.BeforePlusCnt = in.Count();
+  qb::TypIni ini;
+  ini.Pos = in.String();
+  ini.Pos2 = in.String();
+  ini.BeforePlusCnt = in.Count();
   std::string_view text = in.Text();
   std::vector<qb::SjisString> before = qb::SplitLines(text);
-  qb::SjisString out = qb::PosAlign(text);
+  qb::SjisString out = qb::PosAlign(text, ini);
   if (before.size() < 2) {
     qb::FuzzCheck(out == text);
     return 0;

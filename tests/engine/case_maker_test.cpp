@@ -9,7 +9,7 @@ namespace {
 
 class CaseMakerTest : public ::testing::Test {
  protected:
-  void SetUp() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 TEST_F(CaseMakerTest, OneCasePerConstWithCommentsInOneColumn) {
@@ -18,7 +18,7 @@ TEST_F(CaseMakerTest, OneCasePerConstWithCommentsInOneColumn) {
       "Public Const KBN_BB As Integer = 2 ' changed\r\n"
       "Dim x As Integer\r\n"
       "Const KBN_C = 3\r\n";
-  EXPECT_EQ(CaseMaker(text),
+  EXPECT_EQ(CaseMaker(text, ini),
             "    Select Case KBN\r\n"
             "        Case KBN_A      ' new\r\n"
             "        Case KBN_BB     ' changed\r\n"
@@ -47,21 +47,21 @@ TEST_F(CaseMakerTest, DeclarationsAndIndentation) {
        "        Case B      ' b\r\n    End Select\r\n"},
   };
   for (const auto& c : cases) {
-    Ini.BeforePlusCnt = c.step;
-    EXPECT_EQ(CaseMaker(c.text), c.want) << "n=" << c.step << " text=" << c.text;
+    ini.BeforePlusCnt = c.step;
+    EXPECT_EQ(CaseMaker(c.text, ini), c.want) << "n=" << c.step << " text=" << c.text;
   }
 }
 
 TEST_F(CaseMakerTest, NoDeclarationGivesTheEmptyText) {
   for (std::string_view text : {"", "const A = 1", "Public Const\r\nConstA", "\r\n"}) {
-    EXPECT_EQ(CaseMaker(text), "") << text;
+    EXPECT_EQ(CaseMaker(text, ini), "") << text;
   }
 }
 
 TEST_F(CaseMakerTest, SpaceAndMarkAreFoundCharacterWise) {
-  Ini.BeforePlusCnt = 0;
+  ini.BeforePlusCnt = 0;
   // The space and the mark behind the lead byte 0x83 are its trail bytes, not separators.
-  EXPECT_EQ(CaseMaker("Const A\x83 B\x83'"),
+  EXPECT_EQ(CaseMaker("Const A\x83 B\x83'", ini),
             "Select Case KBN\r\nCase A\x83 B\x83'\r\nEnd Select\r\n");
 }
 

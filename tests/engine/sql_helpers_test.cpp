@@ -18,8 +18,7 @@ namespace {
 
 class SqlHelpersTest : public ::testing::Test {
  protected:
-  void SetUp() override { Ini = TypIni(); }
-  void TearDown() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 TEST_F(SqlHelpersTest, WordAt) {
@@ -89,13 +88,13 @@ TEST_F(SqlHelpersTest, NextPiece) {
       {"a 'open FROM b", false, "a 'open FROM b", 0},
   };
   for (const auto& c : cases) {
-    Ini.KyoseiKaigyo = c.forced;
-    NextPieceResult r = NextPiece(c.text);
+    ini.KyoseiKaigyo = c.forced;
+    NextPieceResult r = NextPiece(c.text, ini);
     EXPECT_EQ(r.piece, c.piece) << c.text;
     EXPECT_EQ(r.index, c.index) << c.text;
     EXPECT_EQ(r.pieceText, r.piece.empty() || r.piece.back() != ' ' ? r.piece + " " : r.piece);
   }
-  EXPECT_EQ(NextPiece("a,").pieceText, "a, ");
+  EXPECT_EQ(NextPiece("a,", ini).pieceText, "a, ");
 }
 
 TEST_F(SqlHelpersTest, NormalizePiece) {
@@ -132,9 +131,9 @@ TEST_F(SqlHelpersTest, WrapParenAndMarkLeadingParen) {
       {"( SELECT", false, true, "( SELECT"},
   };
   for (const auto& c : cases) {
-    Ini.KyoseiKaigyo = c.forced;
-    Ini.AutoKaigyo = c.autoKaigyo;
-    EXPECT_EQ(MarkLeadingParen(c.text), c.want) << c.text;
+    ini.KyoseiKaigyo = c.forced;
+    ini.AutoKaigyo = c.autoKaigyo;
+    EXPECT_EQ(MarkLeadingParen(c.text, ini), c.want) << c.text;
   }
 }
 
@@ -165,8 +164,8 @@ TEST_F(SqlHelpersTest, FastHelpersMatchLiteralOnes) {
     const std::string text = reference::RandomSql(rng, static_cast<int>(rng() % 40));
     const bool forced = rng() % 2;
     const bool autoKaigyo = rng() % 2;
-    Ini.KyoseiKaigyo = forced;
-    Ini.AutoKaigyo = autoKaigyo;
+    ini.KyoseiKaigyo = forced;
+    ini.AutoKaigyo = autoKaigyo;
     SCOPED_TRACE(testing::Message()
                  << "forced " << forced << " auto " << autoKaigyo << " text [" << text << "]");
     ASSERT_EQ(SpaceBeforeKeywords(text), reference::SpaceBeforeKeywords(text));
@@ -174,11 +173,11 @@ TEST_F(SqlHelpersTest, FastHelpersMatchLiteralOnes) {
     const std::string spaced = reference::SpaceBeforeKeywords(text);
     for (size_t from = 0; from < spaced.size(); from += 1 + rng() % 8) {
       const std::string rest = spaced.substr(from);
-      NextPieceResult fast = NextPiece(rest);
+      NextPieceResult fast = NextPiece(rest, ini);
       reference::Piece slow = reference::NextPiece(rest, forced);
       ASSERT_EQ(fast.piece, slow.piece) << "from " << from;
       ASSERT_EQ(fast.index, slow.index) << "from " << from;
-      ASSERT_EQ(MarkLeadingParen(rest), reference::MarkLeadingParen(rest, forced, autoKaigyo));
+      ASSERT_EQ(MarkLeadingParen(rest, ini), reference::MarkLeadingParen(rest, forced, autoKaigyo));
       if (rest[0] == '(') {
         ASSERT_EQ(WrapParen(rest, "<", ">"), reference::WrapParen(rest, "<", ">"));
       }

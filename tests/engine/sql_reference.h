@@ -251,7 +251,7 @@ inline bool UpperAt(const std::string& text, size_t pos1, const std::string& wor
   return pos1 >= 1 && AsciiUpper(text.substr(pos1 - 1, word.size())) == word;
 }
 
-inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
+inline void AlignAsFields(std::vector<TypMidSql>& pieces, const TypIni& ini) {
   bool inList = false;
   std::vector<TypSaitekika> items;
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -299,10 +299,10 @@ inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
     if (fromReached) {
       int32_t m = 0;
       for (const auto& item : items) {
-        if (item.AsColumn < Ini.MaxKetasuAS) m = std::max(m, item.AsColumn);
+        if (item.AsColumn < ini.MaxKetasuAS) m = std::max(m, item.AsColumn);
       }
       if (m > 0) {
-        const int32_t step = Ini.IndentCnt > 0 ? Ini.IndentCnt : 1;
+        const int32_t step = ini.IndentCnt > 0 ? ini.IndentCnt : 1;
         const int32_t c = (m / step + 2) * step;
         for (const auto& item : items) {
           if (!item.HasAs) continue;
@@ -319,11 +319,11 @@ inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
 }
 
 // Steps 5 to 13 on one statement, as written.
-inline std::string LayOutStatement(std::string t) {
-  const std::string blank = Ini.PlusLastSpace ? " " : "";
-  if (Ini.ToUpper) t = reference::UpperReservedWords(t);
+inline std::string LayOutStatement(std::string t, const TypIni& ini) {
+  const std::string blank = ini.PlusLastSpace ? " " : "";
+  if (ini.ToUpper) t = reference::UpperReservedWords(t);
   t = MarkCreateTable(MarkTransform(MarkInsertInto(reference::SpaceBeforeKeywords(t))));
-  std::vector<TypMidSql> pieces = reference::CutPieces(t, Ini.KyoseiKaigyo, Ini.AutoKaigyo);
+  std::vector<TypMidSql> pieces = reference::CutPieces(t, ini.KyoseiKaigyo, ini.AutoKaigyo);
   for (auto& p : pieces) {
     const char* const markers[][2] = {{"$LE1$", "("},  {"$RI1$", ")"},  {"$LE2$", "("},
                                       {"$RI2$", ")"},  {"$ILE1$", "("}, {"$IRE1$", ")"},
@@ -345,11 +345,11 @@ inline std::string LayOutStatement(std::string t) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& p = pieces[i];
     if (i > 0 && !p.BreakBefore && !pieces[i - 1].BreakAfter) p.IndentLevel = 0;
-    const int64_t n = Ini.IndentCnt > 0 ? int64_t{p.IndentLevel} * Ini.IndentCnt : 0;
+    const int64_t n = ini.IndentCnt > 0 ? int64_t{p.IndentLevel} * ini.IndentCnt : 0;
     p.Text = std::string(n > 0 ? static_cast<size_t>(n) : 0, ' ') + p.Text;
     if (p.Text.empty() || p.Text.back() != ' ') p.Text += blank;
   }
-  if (Ini.AddSpaceAS) reference::AlignAsFields(pieces);
+  if (ini.AddSpaceAS) reference::AlignAsFields(pieces, ini);
   std::string out;
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& p = pieces[i];
@@ -366,15 +366,15 @@ inline std::string LayOutStatement(std::string t) {
 
 // The whole formatter, step by step as written. The joining, the statement split and the
 // comments' way back are the engine's own (linear already); the steps between are literal.
-inline std::string IndentSQL(const std::string& input) {
-  const JoinedSql joined = JoinSqlLines(input, Ini.PlusLastSpace ? " " : "");
+inline std::string IndentSQL(const std::string& input, const TypIni& ini) {
+  const JoinedSql joined = JoinSqlLines(input, ini.PlusLastSpace ? " " : "");
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   std::string out;
   for (size_t i = 0; i < statements.size(); ++i) {
     std::string t(statements[i]);
-    if (i + 1 == statements.size() && Ini.LastKanma) t = DropLastSemicolon(t);
+    if (i + 1 == statements.size() && ini.LastKanma) t = DropLastSemicolon(t);
     if (i > 0) out += "\r\n";
-    out += LayOutStatement(t);
+    out += LayOutStatement(t, ini);
   }
   return RestoreComments(out, joined.comments);
 }

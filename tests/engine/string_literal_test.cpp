@@ -104,18 +104,17 @@ TEST(StringLiteral, LinesWithoutLiteralDroppedOnlyWhenTheyNameTheVariable) {
 }
 
 TEST(StringLiteral, PlusAndMinusSqlUnderAProfile) {
-  Ini = TypIni();
-  ASSERT_TRUE(SelectProfile(Ini, "java"));
-  EXPECT_EQ(PlusSQL("SELECT \"Order\"\r\nFROM t WHERE p = '\\';"),
+  TypIni ini;
+  ASSERT_TRUE(SelectProfile(ini, "java"));
+  EXPECT_EQ(PlusSQL("SELECT \"Order\"\r\nFROM t WHERE p = '\\';", ini),
             "    sql = \"\";\r\n"
             "    sql = sql + \"SELECT \\\"Order\\\" \";\r\n"
             "    sql = sql + \"FROM t WHERE p = '\\\\'\";\r\n");
-  EXPECT_EQ(MinusSQL("String sql = new String();\r\nsql = sql + \"a\" + \"b\"; // \r\n}\r\n"),
+  EXPECT_EQ(MinusSQL("String sql = new String();\r\nsql = sql + \"a\" + \"b\"; // \r\n}\r\n", ini),
             "ab\r\n}\r\n");
-  ASSERT_TRUE(SelectProfile(Ini, "VB.NET/VBA"));
-  EXPECT_EQ(PlusSQL("WHERE N = \"X\";"),
+  ASSERT_TRUE(SelectProfile(ini, "VB.NET/VBA"));
+  EXPECT_EQ(PlusSQL("WHERE N = \"X\";", ini),
             "    StrSQL = \"\"\r\n    StrSQL = StrSQL + \"WHERE N = \"\"X\"\"\"\r\n");
-  Ini = TypIni();
 }
 
 }  // namespace

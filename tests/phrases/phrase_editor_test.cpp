@@ -19,15 +19,17 @@ const SjisString kNew = kNewItemTitle;
 struct FakeUi : PhraseEditorUi {
   PhraseNode* selected = nullptr;
   int dialogs = 0;
-  std::function<bool()> dialog = [] { return false; };
+  std::function<std::optional<TypFixed>(const TypFixed&)> dialog = [](const TypFixed&) {
+    return std::optional<TypFixed>();
+  };
   bool confirmAnswer = true;
   std::vector<SjisString> questions, errors;
 
   PhraseNode* Selected() override { return selected; }
   void Select(PhraseNode* node) override { selected = node; }
-  bool ShowItemDialog() override {
+  std::optional<TypFixed> ShowItemDialog(const TypFixed& item) override {
     ++dialogs;
-    return dialog();
+    return dialog(item);
   }
   bool Confirm(const SjisString& q) override {
     questions.push_back(q);
@@ -62,10 +64,11 @@ struct Editor {
   }
   // The dialog answers OK with this title and data.
   void AnswerOk(SjisString title, SjisString data) {
-    ui.dialog = [title, data] {
-      FixedEdit.Title = title;
-      FixedEdit.Data = data;
-      return true;
+    ui.dialog = [title, data](const TypFixed& item) {
+      TypFixed edited = item;
+      edited.Title = title;
+      edited.Data = data;
+      return std::optional(edited);
     };
   }
   std::string Outline() {
@@ -193,16 +196,17 @@ TEST(PhraseEditor, CancellingTheNewItemsDialogKeepsTheItem) {
   EXPECT_EQ(TreeToList(e.nodes.Tree())[1], (TypFixed{kNew, "", 0, false}));
 }
 
-TEST(PhraseEditor, EditFillsFixedEditAndWritesBackOnOk) {
+TEST(PhraseEditor, EditGivesTheItemAndWritesBackOnOk) {
   Editor e("A(B),C");
   e.Select("A");
-  e.ui.dialog = [] {
-    EXPECT_EQ(FixedEdit.Title, "A");
-    EXPECT_EQ(FixedEdit.Data, "d:A");
-    EXPECT_TRUE(FixedEdit.HasChildren);
-    FixedEdit.Title = "Z";
-    FixedEdit.Data = "line1\r\nline2";
-    return true;
+  e.ui.dialog = [](const TypFixed& item) {
+    EXPECT_EQ(item.Title, "A");
+    EXPECT_EQ(item.Data, "d:A");
+    EXPECT_TRUE(item.HasChildren);
+    TypFixed edited = item;
+    edited.Title = "Z";
+    edited.Data = "line1\r\nline2";
+    return std::optional(edited);
   };
   e.editor.DispListData();
   EXPECT_EQ(e.Outline(), "Z(B),C");
@@ -210,10 +214,7 @@ TEST(PhraseEditor, EditFillsFixedEditAndWritesBackOnOk) {
   EXPECT_EQ(e.view.changed, 1);
 
   e.Select("C");
-  e.ui.dialog = [] {
-    FixedEdit.Title = "changed";
-    return false;
-  };
+  e.ui.dialog = [](const TypFixed&) { return std::optional<TypFixed>(); };
   e.editor.DispListData();
   EXPECT_EQ(e.Outline(), "Z(B),C") << "Cancel changes nothing";
 
