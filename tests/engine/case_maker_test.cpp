@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "settings/typ_ini.h"
+#include "tests/support/sjis_text.h"
 
 namespace qb {
 namespace {
+
+using test::Sjis;
 
 class CaseMakerTest : public ::testing::Test {
  protected:
@@ -29,8 +32,8 @@ TEST_F(CaseMakerTest, OneCasePerConstWithCommentsInOneColumn) {
 TEST_F(CaseMakerTest, DeclarationsAndIndentation) {
   struct Case {
     int32_t step;
-    std::string_view text;
-    std::string_view want;
+    std::string text;
+    std::string want;
   } cases[] = {
       {4, "Const X", "    Select Case KBN\r\n        Case X  \r\n    End Select\r\n"},
       {4, "Private Const ", "    Select Case KBN\r\n        Case    \r\n    End Select\r\n"},
@@ -42,9 +45,9 @@ TEST_F(CaseMakerTest, DeclarationsAndIndentation) {
       // The comment is the rest from the first mark on, wherever it stands.
       {0, "Const A='q' ' x", "Select Case KBN\r\nCase A='q' 'q' ' x\r\nEnd Select\r\n"},
       // Widths count bytes: the two-character name is four bytes.
-      {4, "Const \x8b\xe6\x95\xaa ' k\r\nConst B ' b",
-       "    Select Case KBN\r\n        Case \x8b\xe6\x95\xaa   ' k\r\n"
-       "        Case B      ' b\r\n    End Select\r\n"},
+      {4, Sjis("Const 区分 ' k\r\nConst B ' b"),
+       Sjis("    Select Case KBN\r\n        Case 区分   ' k\r\n"
+            "        Case B      ' b\r\n    End Select\r\n")},
   };
   for (const auto& c : cases) {
     ini.BeforePlusCnt = c.step;

@@ -5,9 +5,12 @@
 #include <functional>
 
 #include "tests/phrases/fake_tree_view.h"
+#include "tests/support/sjis_text.h"
 
 namespace qb {
 namespace {
+
+using test::Sjis;
 
 using testing::FakeTreeView;
 using testing::ItemsFromOutline;
@@ -279,12 +282,8 @@ TEST(PhraseEditor, DeleteAsksOnlyForASubmenu) {
 }
 
 TEST(PhraseEditor, DeleteQuestionNamesTheItem) {
-  // 項目 「SQL」 はサブメニューです。内容すべてを削除しますが、よろしいですか？
   EXPECT_EQ(DeleteSubmenuQuestion("SQL"),
-            "\x8d\x80\x96\xda \x81\x75SQL\x81\x76 \x82\xcd\x83\x54\x83\x75\x83\x81\x83\x6a\x83\x85"
-            "\x81\x5b\x82\xc5\x82\xb7\x81\x42\x93\xe0\x97\x65\x82\xb7\x82\xd7\x82\xc4\x82\xf0\x8d"
-            "\xed\x8f\x9c\x82\xb5\x82\xdc\x82\xb7\x82\xaa\x81\x41\x82\xe6\x82\xeb\x82\xb5\x82\xa2"
-            "\x82\xc5\x82\xb7\x82\xa9\x81\x48");
+            Sjis("項目 「SQL」 はサブメニューです。内容すべてを削除しますが、よろしいですか？"));
 }
 
 TEST(PhraseEditor, DragMovesBeforeTheTargetAndRefusesTheOwnSubtree) {

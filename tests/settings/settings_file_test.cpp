@@ -115,13 +115,14 @@ TEST_F(SettingsFileTest, ReadingRules) {
       "[OTHER]\r\n"
       "comment= //\r\n"
       "[Replace]\r\n"
-      "Search=\x83\x5c\r\n";  // ソ ends in a backslash-like trail byte
+      "Search=" +
+      Sjis("ソ") + "\r\n";  // ソ ends in a backslash-like trail byte
   TypIni ini = ParseSettings(file).ini;
   EXPECT_EQ(ini.Hensu, "My Var");
   EXPECT_EQ(ini.Dainyu, "=");
   EXPECT_EQ(ini.Kugiri, "a=b");
   EXPECT_EQ(ini.Comment, "//");
-  EXPECT_EQ(ini.Search, "\x83\x5c");
+  EXPECT_EQ(ini.Search, Sjis("ソ"));
 }
 
 TEST_F(SettingsFileTest, RepeatedSectionsAndKeysFirstWins) {
