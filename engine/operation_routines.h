@@ -10,9 +10,9 @@
 
 namespace qb {
 
-// Runs the routine of the code on the text with the settings ini. Throws
-// QuillboxError for a code whose routine is not available, ResultTooLargeError when a result
-// (each one of a routine that runs two) would pass resultLimitBytes.
+// Runs the routine of the code on the text with the settings ini. Throws QuillboxError for a code
+// whose routine is not available, ResultTooLargeError when a result (each one of a routine that
+// runs two) would pass resultLimitBytes.
 SjisString RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
                       size_t resultLimitBytes = static_cast<size_t>(-1));
 
