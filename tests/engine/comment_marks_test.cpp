@@ -3,9 +3,12 @@
 #include "engine/minus_comment.h"
 #include "engine/plus_comment.h"
 #include "settings/typ_ini.h"
+#include "tests/support/sjis_text.h"
 
 namespace qb {
 namespace {
+
+using test::Sjis;
 
 struct MarkCase {
   const char* mark;
@@ -76,7 +79,7 @@ TEST_F(CommentMarksTest, MinusCommentRemovesOneMarkAtAFixedPlace) {
 TEST_F(CommentMarksTest, MinusCommentUndoesPlusComment) {
   ini.Comment = "--";
   ini.CommentAfter = true;
-  const std::string_view text = "a\r\n\r\n  b --\r\n\x82\xa0\r\n";
+  const SjisString text = Sjis("a\r\n\r\n  b --\r\nあ\r\n");
   EXPECT_EQ(MinusComment(PlusComment(text, ini), ini), text);
 }
 
