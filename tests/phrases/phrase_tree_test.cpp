@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "settings/normalize_phrase_list.h"
+
 namespace qb {
 namespace {
 
