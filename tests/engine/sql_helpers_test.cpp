@@ -157,6 +157,10 @@ TEST_F(SqlHelpersTest, MarksTheGroupThatStartsTheRest) {
       // otherwise only without it, or when line breaks are forced.
       {"( SELECT a FROM t)", false, true, {{"( SELECT a FROM t) ", 0}}},
       {"( SELECT     a FROM t)", false, true, laidOut},
+      {"( SELECT    a FROM t)",
+       false,
+       true,
+       {{"( SELECT a FROM t) ", 0}}},  // three spaces behind it
       {"( SELECT a FROM t)", false, false, spread},
       {"( SELECT a FROM t)", true, true, spread},
       {"( SELECT  DISTINCT     a FROM t)",
