@@ -153,8 +153,8 @@ TEST_F(SqlHelpersTest, MarksTheGroupThatStartsTheRest) {
        false,
        true,
        {{"$LE2$ ", 29}, {"a, ", 1}, {" b ", 0}, {"$RI2$ ", 30}, {" x ", 0}}},
-      // A sub-query laid out already (four spaces behind SELECT) is spread under AutoKaigyo;
-      // otherwise only without it, or when line breaks are forced.
+      // A sub-query laid out already (four spaces behind its piece " SELECT ") is spread under
+      // AutoKaigyo; otherwise only without it, or when line breaks are forced.
       {"( SELECT a FROM t)", false, true, {{"( SELECT a FROM t) ", 0}}},
       {"( SELECT     a FROM t)", false, true, laidOut},
       {"( SELECT    a FROM t)",
