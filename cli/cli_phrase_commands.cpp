@@ -5,8 +5,8 @@
 
 #include "cli/cli_line_ends.h"
 #include "cli/cli_text.h"
-#include "cli/cp932_converter_factory.h"
 #include "engine/clip_data.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/memory_clipboard.h"
 #include "engine/quillbox_error.h"
 #include "engine/unicode_text.h"

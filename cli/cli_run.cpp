@@ -8,7 +8,6 @@
 #include "cli/cli_options.h"
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
-#include "cli/cp932_converter_factory.h"
 #include "engine/operation_routines.h"
 #include "engine/quillbox_error.h"
 #include "engine/result_budget.h"

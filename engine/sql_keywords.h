@@ -21,8 +21,8 @@ const std::vector<TypMidSql>& SqlKeywords();
 
 inline constexpr int kSqlKeywordCount = 33;
 
-// The keyword number NextPiece reports for a comment's line break (sql_comment_runs.h), which
-// is no entry of the table: its piece is dropped and the piece behind it starts a line.
+// The keyword number the piece scan reports for a comment's line break (sql_comment_runs.h),
+// which is no entry of the table: its piece is dropped and the piece behind it starts a line.
 inline constexpr int32_t kCommentBreakIndex = kSqlKeywordCount + 1;
 
 // The table parsed from SqlKeywordRows, with the markers behind it.

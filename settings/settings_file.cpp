@@ -7,11 +7,11 @@
 
 #include "engine/quillbox_error.h"
 #include "engine/text_helpers.h"
-#include "phrases/phrase_tree.h"
 #include "settings/ini_entry.h"
 #include "settings/ini_fields.h"
 #include "settings/ini_lines.h"
 #include "settings/multi_line_value.h"
+#include "settings/normalize_phrase_list.h"
 #include "settings/profiles_section.h"
 
 namespace qb {

@@ -65,8 +65,11 @@ TEST(SqlKeywords, EveryEntryIsWellFormed) {
       EXPECT_TRUE(k.Text.starts_with(" " + k.KeyWord + " "));
     }
     // The rows come first, in the order written; the markers behind them.
-    if (i < SqlKeywordRows.size()) EXPECT_TRUE(SqlKeywordRows[i].starts_with(k.Text + "$"));
-    if (i >= SqlKeywordRows.size()) EXPECT_TRUE(k.Text.starts_with("$") && k.Text.ends_with("$"));
+    if (i < SqlKeywordRows.size()) {
+      EXPECT_TRUE(SqlKeywordRows[i].starts_with(k.Text + "$"));
+    } else {
+      EXPECT_TRUE(k.Text.starts_with("$") && k.Text.ends_with("$"));
+    }
   }
   for (std::string_view row : SqlKeywordRows) EXPECT_EQ(row.size(), 37u) << row;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -492,3 +493,14 @@ inline std::string RandomSql(std::mt19937& rng, int tokens) {
 }
 
 }  // namespace qb::reference
+
+namespace qb {
+
+// A piece as a failing comparison shows it.
+inline void PrintTo(const TypMidSql& p, std::ostream* os) {
+  *os << "{[" << p.Text << "] key [" << p.KeyWord << "]/" << p.KeyLen << " level " << p.LevelBefore
+      << "," << p.LevelAfter << " break " << p.BreakBefore << p.BreakAfter << " normal "
+      << p.NormalMode << " fixed " << p.LevelFixed << " indent " << p.IndentLevel << "}";
+}
+
+}  // namespace qb

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "settings/normalize_phrase_list.h"
 #include "tests/support/sjis_text.h"
 
 namespace qb {
