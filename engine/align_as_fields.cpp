@@ -22,12 +22,12 @@ bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
 
 // Gives every item's text back to its piece, padded in front of AS when align is set.
 void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, bool align,
-           ResultBudget& budget) {
+           const TypIni& ini, ResultBudget& budget) {
   int64_t widest = 0;
   for (const auto& item : items) {
-    if (item.AsColumn < MaxKetasuASInUse(Ini) && item.AsColumn > widest) widest = item.AsColumn;
+    if (item.AsColumn < MaxKetasuASInUse(ini) && item.AsColumn > widest) widest = item.AsColumn;
   }
-  const int64_t step = std::max(IndentCntInUse(Ini), 1);
+  const int64_t step = std::max(IndentCntInUse(ini), 1);
   const int64_t column = (widest / step + 2) * step;
   for (auto& item : items) {
     SjisString& text = pieces[static_cast<size_t>(item.PieceIndex)].Text;
@@ -47,7 +47,7 @@ void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, boo
 
 }  // namespace
 
-void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
+void AlignAsFields(std::vector<TypMidSql>& pieces, const TypIni& ini, ResultBudget& budget) {
   bool inList = false;
   std::vector<TypSaitekika> items;
   for (size_t p = 0; p < pieces.size(); ++p) {
@@ -99,9 +99,9 @@ void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
       items.push_back({std::move(pieces[p].Text), static_cast<int32_t>(p),
                        static_cast<int32_t>(stop + 2), hasAs});
     }
-    if (fromReached) Align(pieces, items, true, budget);
+    if (fromReached) Align(pieces, items, true, ini, budget);
   }
-  Align(pieces, items, false, budget);  // a list without FROM stays as it was
+  Align(pieces, items, false, ini, budget);  // a list without FROM stays as it was
 }
 
 }  // namespace qb

@@ -19,8 +19,8 @@
 
 namespace qb {
 
-SjisString LineEndBlank() {
-  return Ini.PlusLastSpace ? " " : "";
+SjisString LineEndBlank(const TypIni& ini) {
+  return ini.PlusLastSpace ? " " : "";
 }
 
 namespace {
@@ -62,20 +62,20 @@ void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
 
 // Steps 5 to 13 on one statement of the joined text.
 SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const KeywordMatcher& matcher,
-                           ResultBudget& budget) {
-  if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
+                           const TypIni& ini, ResultBudget& budget) {
+  if (ini.ToUpper) t = UpperReservedWords(std::move(t));
   t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t, keyWords))));
-  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher);
+  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher, ini);
   for (auto& piece : pieces) ReplaceMarkers(piece.Text);
   KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
 
-  const SjisString blank = LineEndBlank();
+  const SjisString blank = LineEndBlank(ini);
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
     // A count of 0 or less indents nothing, also where the level is negative.
-    const int32_t step = IndentCntInUse(Ini);
+    const int32_t step = IndentCntInUse(ini);
     const int64_t spaces = step > 0 ? int64_t{piece.IndentLevel} * step : 0;
     // Deep nesting makes this the square of the input: counted before it is allocated.
     const bool blankBehind = piece.Text.empty() ? spaces <= 0 : piece.Text.back() != ' ';
@@ -90,7 +90,7 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const Keywo
     // An empty text that got indentation ends in a space now.
     if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
-  if (Ini.AddSpaceAS) AlignAsFields(pieces, budget);
+  if (ini.AddSpaceAS) AlignAsFields(pieces, ini, budget);
 
   size_t total = 0;
   for (const auto& piece : pieces) total += piece.Text.size() + 4;
@@ -112,23 +112,22 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const Keywo
 
 }  // namespace
 
-SjisString IndentSQL(std::string_view text, ResultBudget budget) {
-  if (SqlKeywords.empty()) BuildSqlKeywords();
-  const JoinedSql joined = JoinSqlLines(text, LineEndBlank());
+SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   const KeyWordSet keyWords;
-  const KeywordMatcher matcher(SqlKeywords, Ini.KyoseiKaigyo);
+  const KeywordMatcher matcher(SqlKeywords(), ini.KyoseiKaigyo);
   SjisString out;
   for (size_t i = 0; i < statements.size(); ++i) {
     // Each statement on its own, levels from 0; only the last loses its final ";".
     const bool last = i + 1 == statements.size();
     SjisString statement =
-        last && Ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
+        last && ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
     if (i > 0) {
       budget.Grow(2);
       out.append("\r\n");
     }
-    out.append(LayOutStatement(std::move(statement), keyWords, matcher, budget));
+    out.append(LayOutStatement(std::move(statement), keyWords, matcher, ini, budget));
   }
   return RestoreComments(out, joined.comments);
 }

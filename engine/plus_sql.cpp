@@ -8,13 +8,13 @@
 
 namespace qb {
 
-SjisString PlusSQL(std::string_view text, ResultBudget budget) {
-  const SjisString h = Trim(Ini.Hensu);
-  const SjisString d = Trim(Ini.Dainyu);
-  const SjisString k = Trim(Ini.Kugiri);
-  const SjisString r = Trim(Ini.Renketsu);
-  const SjisString l = Trim(Ini.Last);
-  const int32_t plusCnt = BeforePlusCntInUse(Ini);
+SjisString PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const SjisString h = Trim(ini.Hensu);
+  const SjisString d = Trim(ini.Dainyu);
+  const SjisString k = Trim(ini.Kugiri);
+  const SjisString r = Trim(ini.Renketsu);
+  const SjisString l = Trim(ini.Last);
+  const int32_t plusCnt = BeforePlusCntInUse(ini);
   const size_t indent = plusCnt > 0 ? static_cast<size_t>(plusCnt) : 0;
   // "H = H + K" in front of every line, "K<L>" behind it.
   const SjisString head = SjisString(indent, ' ') + h + " " + d + " " + h + " " + r + " " + k;
@@ -29,8 +29,8 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
     for (size_t start = 0; start < text.size();) {
       const TextLine line = LineAt(text, start);
       std::string_view code = CarryCommentsInLine(line.bytes, state, scratch);
-      bool space = Ini.PlusLastSpace && (code.empty() || code.back() != ' ');
-      if (Ini.LastKanma && line.next == text.size()) {
+      bool space = ini.PlusLastSpace && (code.empty() || code.back() != ' ');
+      if (ini.LastKanma && line.next == text.size()) {
         // Everything from the ";" on goes, blanks behind it included (the space is one).
         const std::string_view trimmed = TrimRightView(code);
         if (!trimmed.empty() && trimmed.back() == ';') {
@@ -38,10 +38,10 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
           space = false;
         }
       }
-      if (Ini.Escape != EscapeStyle::None) {
+      if (ini.Escape != EscapeStyle::None) {
         escaped.assign(code);
         if (space) escaped.push_back(' ');
-        escaped = EscapeLiteral(escaped, k, Ini.Escape);
+        escaped = EscapeLiteral(escaped, k, ini.Escape);
         code = escaped;
         space = false;
       }
@@ -51,14 +51,14 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
   };
 
   // The result is counted before it is allocated, then written in one buffer.
-  size_t total = Ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
+  size_t total = ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
   forEachCodeLine([&](std::string_view code, bool space) {
     total += head.size() + code.size() + (space ? 1 : 0) + tail.size();
   });
   budget.Grow(total);
   SjisString out;
   out.reserve(total);
-  if (Ini.FirstLineNull) {
+  if (ini.FirstLineNull) {
     out.append(indent, ' ').append(h).append(" ").append(d).append(" ").append(k).append(k);
     out.append(l).append("\r\n");
   }
