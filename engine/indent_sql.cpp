@@ -61,10 +61,10 @@ void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
 }
 
 // Steps 5 to 13 on one statement of the joined text.
-SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const KeywordMatcher& matcher,
-                           ResultBudget& budget) {
-  if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
-  t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t, keyWords))));
+SjisString LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
+                           const KeywordMatcher& matcher, ResultBudget& budget) {
+  SjisString t = MarkCreateTable(
+      MarkTransform(MarkInsertInto(SpaceBeforeKeywords(statement, keyWords, Ini.ToUpper))));
   std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher);
   for (auto& piece : pieces) ReplaceMarkers(piece.Text);
   KeepLineCommentsOnTheirLine(pieces);
@@ -122,13 +122,14 @@ SjisString IndentSQL(std::string_view text, ResultBudget budget) {
   for (size_t i = 0; i < statements.size(); ++i) {
     // Each statement on its own, levels from 0; only the last loses its final ";".
     const bool last = i + 1 == statements.size();
-    SjisString statement =
-        last && Ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
+    SjisString dropped;
+    std::string_view statement = statements[i];
+    if (last && Ini.LastKanma) statement = dropped = DropLastSemicolon(statement);
     if (i > 0) {
       budget.Grow(2);
       out.append("\r\n");
     }
-    out.append(LayOutStatement(std::move(statement), keyWords, matcher, budget));
+    out.append(LayOutStatement(statement, keyWords, matcher, budget));
   }
   return RestoreComments(out, joined.comments);
 }

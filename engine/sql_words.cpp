@@ -88,23 +88,33 @@ SjisString SpaceBeforeKeywords(std::string_view text) {
 }
 
 SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords) {
+  return SpaceBeforeKeywords(text, keyWords, false);
+}
+
+SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords,
+                               bool upperReserved) {
   SjisString out;
   out.reserve(text.size() + text.size() / 8 + 1);
   char buffer[kLongestWord];
   // i walks the input; a space put in front of a word moves the walk onto the word's stop byte
-  // instead of past it, as the positions of the grown text say.
+  // instead of past it, as the positions of the grown text say. Both walks meet the same words,
+  // as a stop byte begins no word.
   size_t i = 0;
   while (i < text.size()) {
     size_t length = WordLength(text, i);
     std::string_view word = text.substr(i, length);
     std::string_view upper;
-    const bool isKeyword = UpperTrimmed(word, buffer, upper) && keyWords.Holds(upper);
-    if (isKeyword) {
-      out.push_back(' ');
-      out.append(word);
-      i += length;
+    const bool known = UpperTrimmed(word, buffer, upper);
+    const bool isKeyword = known && keyWords.Holds(upper);
+    if (isKeyword) out.push_back(' ');
+    if (upperReserved && known && IsReservedWord(upper)) {
+      for (char c : word) out.push_back(AsciiUpper(c));
     } else {
       out.append(word);
+    }
+    if (isKeyword) {
+      i += length;
+    } else {
       if (i + length < text.size()) out.push_back(text[i + length]);
       i += length + 1;
     }

@@ -35,6 +35,10 @@ SjisString SpaceBeforeKeywords(std::string_view text);
 // The same with the keyword set made once by the caller (a script spaces many statements).
 SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords);
 
+// The same in one walk with UpperReservedWords first when upperReserved is set.
+SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords,
+                               bool upperReserved);
+
 // Every reserved word outside quotes in upper case.
 SjisString UpperReservedWords(SjisString text);
 
