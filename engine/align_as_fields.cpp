@@ -20,8 +20,15 @@ bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
   return true;
 }
 
-// Gives every item's text back to its piece, padded in front of AS when align is set.
-void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, bool align,
+// One line of a SELECT list waiting for its AS to be aligned; its text stays in its piece.
+struct ListItem {
+  int32_t PieceIndex;
+  int32_t AsColumn;  // 1-based byte column of "AS", or the length plus 2 without one
+  bool HasAs;
+};
+
+// Pads every item's text in front of AS when align is set.
+void Align(std::vector<TypMidSql>& pieces, std::vector<ListItem>& items, bool align,
            ResultBudget& budget) {
   int64_t widest = 0;
   for (const auto& item : items) {
@@ -34,12 +41,7 @@ void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, boo
     const int64_t pad = column - item.AsColumn;
     if (align && widest > 0 && item.HasAs && pad > 0) {
       budget.Grow(static_cast<size_t>(pad));
-      text.reserve(item.LineText.size() + static_cast<size_t>(pad));
-      text.assign(item.LineText, 0, static_cast<size_t>(item.AsColumn - 1));
-      text.append(static_cast<size_t>(pad), ' ');
-      text.append(item.LineText, static_cast<size_t>(item.AsColumn - 1));
-    } else {
-      text = std::move(item.LineText);
+      text.insert(static_cast<size_t>(item.AsColumn - 1), static_cast<size_t>(pad), ' ');
     }
   }
   items.clear();
@@ -49,7 +51,7 @@ void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, boo
 
 void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
   bool inList = false;
-  std::vector<TypSaitekika> items;
+  std::vector<ListItem> items;
   for (size_t p = 0; p < pieces.size(); ++p) {
     const SjisString& text = pieces[p].Text;
     size_t stop = text.size();  // 0-based; the length when the scan runs to the end
@@ -95,9 +97,7 @@ void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
         const size_t core = TrimTrailingComments(text).size();
         if (core < end) stop = core + 1;
       }
-      // The item holds the text until its list is aligned; no piece reads it meanwhile.
-      items.push_back({std::move(pieces[p].Text), static_cast<int32_t>(p),
-                       static_cast<int32_t>(stop + 2), hasAs});
+      items.push_back({static_cast<int32_t>(p), static_cast<int32_t>(stop + 2), hasAs});
     }
     if (fromReached) Align(pieces, items, true, budget);
   }

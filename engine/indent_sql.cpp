@@ -60,9 +60,9 @@ void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
   }
 }
 
-// Steps 5 to 13 on one statement of the joined text.
-SjisString LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
-                           const KeywordMatcher& matcher, ResultBudget& budget) {
+// Steps 5 to 13 on one statement of the joined text, appended to out.
+void LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
+                     const KeywordMatcher& matcher, ResultBudget& budget, SjisString& out) {
   SjisString t = MarkCreateTable(
       MarkTransform(MarkInsertInto(SpaceBeforeKeywords(statement, keyWords, Ini.ToUpper))));
   std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher);
@@ -94,8 +94,7 @@ SjisString LayOutStatement(std::string_view statement, const KeyWordSet& keyWord
 
   size_t total = 0;
   for (const auto& piece : pieces) total += piece.Text.size() + 4;
-  SjisString out;
-  out.reserve(total);
+  out.reserve(out.size() + total);
   bool previousEndsWithBreak = false;  // the previous piece's text, line breaks included
   for (size_t i = 0; i < pieces.size(); ++i) {
     const TypMidSql& piece = pieces[i];
@@ -107,7 +106,6 @@ SjisString LayOutStatement(std::string_view statement, const KeyWordSet& keyWord
     previousEndsWithBreak =
         piece.BreakAfter || EndsWithCrLf(piece.Text) || (before && piece.Text.empty());
   }
-  return out;
 }
 
 }  // namespace
@@ -129,8 +127,9 @@ SjisString IndentSQL(std::string_view text, ResultBudget budget) {
       budget.Grow(2);
       out.append("\r\n");
     }
-    out.append(LayOutStatement(statement, keyWords, matcher, budget));
+    LayOutStatement(statement, keyWords, matcher, budget, out);
   }
+  if (joined.comments.empty()) return out;
   return RestoreComments(out, joined.comments);
 }
 
