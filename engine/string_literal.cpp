@@ -24,14 +24,20 @@ bool At(std::string_view text, size_t pos, std::string_view k) {
 }  // namespace
 
 SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle style) {
-  if (style == EscapeStyle::None || k.empty()) return SjisString(text);
-  // Most lines hold neither the delimiter nor a backslash.
-  if (text.find(k) == std::string_view::npos &&
-      (style != EscapeStyle::Backslash || text.find('\\') == std::string_view::npos)) {
-    return SjisString(text);
-  }
   SjisString out;
-  out.reserve(text.size() + text.size() / 8 + 2);
+  AppendEscapedLiteral(text, k, style, out);
+  return out;
+}
+
+void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle style,
+                          SjisString& out) {
+  // Most lines hold neither the delimiter nor a backslash.
+  if (style == EscapeStyle::None || k.empty() ||
+      (text.find(k) == std::string_view::npos &&
+       (style != EscapeStyle::Backslash || text.find('\\') == std::string_view::npos))) {
+    out.append(text);
+    return;
+  }
   for (size_t pos = 0; pos < text.size();) {
     if (At(text, pos, k)) {
       out.append(style == EscapeStyle::Doubled ? k : std::string_view("\\")).append(k);
@@ -45,7 +51,6 @@ SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle 
       pos += n;
     }
   }
-  return out;
 }
 
 SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle style, bool& found) {
