@@ -57,8 +57,21 @@ SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle s
   found = false;
   SjisString out;
   if (k.empty()) return out;
+  // Bytes that are characters of their own and neither start the delimiter nor are a backslash
+  // change nothing where they stand, so runs of them are passed over or copied at once.
+  const unsigned char k0 = static_cast<unsigned char>(k[0]);
+  auto plainEnd = [&](size_t pos) {
+    while (pos < line.size()) {
+      const unsigned char b = static_cast<unsigned char>(line[pos]);
+      if (b >= 0x80 || b == k0 || b == '\\') break;
+      ++pos;
+    }
+    return pos;
+  };
   size_t pos = 0;
   while (pos < line.size()) {
+    pos = plainEnd(pos);
+    if (pos == line.size()) break;
     if (!At(line, pos, k)) {
       pos += CharSize(line, pos);
       continue;
@@ -66,6 +79,10 @@ SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle s
     found = true;
     pos += k.size();
     while (pos < line.size()) {
+      const size_t plain = plainEnd(pos);
+      out.append(line.substr(pos, plain - pos));
+      pos = plain;
+      if (pos == line.size()) break;
       if (style == EscapeStyle::Backslash && line[pos] == '\\' && pos + 1 < line.size()) {
         if (At(line, pos + 1, k)) {
           out.append(k);
