@@ -1,6 +1,7 @@
 #include "engine/align_as_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -11,6 +12,14 @@
 namespace qb {
 
 namespace {
+
+// The bytes the scan of a piece stops at outside quoted runs: quotes, parentheses and the first
+// bytes of "SELECT ", "FROM " and " AS ".
+constexpr std::array<bool, 256> kScanBytes = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {'\'', '"', '(', ')', ' ', 'S', 's', 'F', 'f'}) table[c] = true;
+  return table;
+}();
 
 bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
   if (offset > text.size() || text.size() - offset < word.size()) return false;
@@ -57,15 +66,15 @@ void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
     size_t stop = text.size();  // 0-based; the length when the scan runs to the end
     bool fromReached = false;
     int64_t depth = 0;
-    char quote = 0;
     for (size_t i = 0; i < text.size(); ++i) {
+      while (i < text.size() && !kScanBytes[static_cast<unsigned char>(text[i])]) ++i;
+      if (i == text.size()) break;
       char c = text[i];
-      if (quote != 0) {
-        if (c == quote) quote = 0;
-        continue;
-      }
       if (c == '\'' || c == '"') {
-        quote = c;
+        // A quoted run: to its closing quote, or to the end when it has none.
+        const size_t close = text.find(c, i + 1);
+        if (close == SjisString::npos) break;
+        i = close;
         continue;
       }
       if (c == '(') ++depth;
