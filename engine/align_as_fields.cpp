@@ -38,12 +38,12 @@ struct ListItem {
 
 // Pads every item's text in front of AS when align is set.
 void Align(std::vector<TypMidSql>& pieces, std::vector<ListItem>& items, bool align,
-           ResultBudget& budget) {
+           const TypIni& ini, ResultBudget& budget) {
   int64_t widest = 0;
   for (const auto& item : items) {
-    if (item.AsColumn < MaxKetasuASInUse(Ini) && item.AsColumn > widest) widest = item.AsColumn;
+    if (item.AsColumn < MaxKetasuASInUse(ini) && item.AsColumn > widest) widest = item.AsColumn;
   }
-  const int64_t step = std::max(IndentCntInUse(Ini), 1);
+  const int64_t step = std::max(IndentCntInUse(ini), 1);
   const int64_t column = (widest / step + 2) * step;
   for (auto& item : items) {
     SjisString& text = pieces[static_cast<size_t>(item.PieceIndex)].Text;
@@ -58,7 +58,7 @@ void Align(std::vector<TypMidSql>& pieces, std::vector<ListItem>& items, bool al
 
 }  // namespace
 
-void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
+void AlignAsFields(std::vector<TypMidSql>& pieces, const TypIni& ini, ResultBudget& budget) {
   bool inList = false;
   std::vector<ListItem> items;
   for (size_t p = 0; p < pieces.size(); ++p) {
@@ -108,9 +108,9 @@ void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
       }
       items.push_back({static_cast<int32_t>(p), static_cast<int32_t>(stop + 2), hasAs});
     }
-    if (fromReached) Align(pieces, items, true, budget);
+    if (fromReached) Align(pieces, items, true, ini, budget);
   }
-  Align(pieces, items, false, budget);  // a list without FROM stays as it was
+  Align(pieces, items, false, ini, budget);  // a list without FROM stays as it was
 }
 
 }  // namespace qb

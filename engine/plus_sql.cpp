@@ -8,13 +8,13 @@
 
 namespace qb {
 
-SjisString PlusSQL(std::string_view text, ResultBudget budget) {
-  const SjisString h = Trim(Ini.Hensu);
-  const SjisString d = Trim(Ini.Dainyu);
-  const SjisString k = Trim(Ini.Kugiri);
-  const SjisString r = Trim(Ini.Renketsu);
-  const SjisString l = Trim(Ini.Last);
-  const int32_t plusCnt = BeforePlusCntInUse(Ini);
+SjisString PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const SjisString h = Trim(ini.Hensu);
+  const SjisString d = Trim(ini.Dainyu);
+  const SjisString k = Trim(ini.Kugiri);
+  const SjisString r = Trim(ini.Renketsu);
+  const SjisString l = Trim(ini.Last);
+  const int32_t plusCnt = BeforePlusCntInUse(ini);
   const size_t indent = plusCnt > 0 ? static_cast<size_t>(plusCnt) : 0;
   // "H = H + K" in front of every line, "K<L>" behind it.
   const SjisString head = SjisString(indent, ' ') + h + " " + d + " " + h + " " + r + " " + k;
@@ -25,11 +25,11 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
   // sized for the lines as they are, which escapes and carried comments rarely pass.
   const LineCount lines = CountLines(text);
   const size_t firstLine =
-      Ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
+      ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
   SjisString out;
   out.reserve(firstLine + lines.bytes + lines.lines * (head.size() + tail.size() + 1));
   budget.Grow(firstLine);
-  if (Ini.FirstLineNull) {
+  if (ini.FirstLineNull) {
     out.append(indent, ' ').append(h).append(" ").append(d).append(" ").append(k).append(k);
     out.append(l).append("\r\n");
   }
@@ -40,8 +40,8 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
   for (size_t start = 0; start < text.size();) {
     const TextLine line = LineAt(text, start);
     std::string_view code = CarryCommentsInLine(line.bytes, state, scratch);
-    bool space = Ini.PlusLastSpace && (code.empty() || code.back() != ' ');
-    if (Ini.LastKanma && line.next == text.size()) {
+    bool space = ini.PlusLastSpace && (code.empty() || code.back() != ' ');
+    if (ini.LastKanma && line.next == text.size()) {
       // Everything from the ";" on goes, blanks behind it included (the space is one).
       const std::string_view trimmed = TrimRightView(code);
       if (!trimmed.empty() && trimmed.back() == ';') {
@@ -49,7 +49,7 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
         space = false;
       }
     }
-    if (space && Ini.Escape != EscapeStyle::None) {
+    if (space && ini.Escape != EscapeStyle::None) {
       // The space is escaped with the line, as the delimiter may hold one.
       spaced.assign(code).push_back(' ');
       code = spaced;
@@ -57,7 +57,7 @@ SjisString PlusSQL(std::string_view text, ResultBudget budget) {
     }
     const size_t before = out.size();
     out.append(head);
-    AppendEscapedLiteral(code, k, Ini.Escape, out);
+    AppendEscapedLiteral(code, k, ini.Escape, out);
     if (space) out.push_back(' ');
     out.append(tail);
     budget.Grow(out.size() - before);

@@ -68,7 +68,7 @@ bool UpperTrimmed(std::string_view word, char (&buffer)[kLongestWord], std::stri
 }  // namespace
 
 KeyWordSet::KeyWordSet() {
-  for (const auto& entry : SqlKeywords) {
+  for (const auto& entry : SqlKeywords()) {
     if (!entry.KeyWord.empty() && entry.KeyWord.size() <= kLongestKeyWord) {
       Add(entry.KeyWord, kKeyWord);
     }
