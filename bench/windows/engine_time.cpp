@@ -17,6 +17,7 @@
 #include "engine/operation_routines.h"
 #include "engine/quillbox_error.h"
 #include "engine/result_budget.h"
+#include "settings/typ_ini.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -31,12 +32,13 @@ int main(int argc, char** argv) {
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 11;
+  const qb::TypIni ini;  // the settings a fresh install starts with
   std::vector<double> ms;
   size_t outBytes = 0;
   try {
     for (int i = 0; i < runs; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      const std::string out = qb::RunRoutine(*code, text, qb::ResultLimitFor(text.size()));
+      const std::string out = qb::RunRoutine(*code, text, ini, qb::ResultLimitFor(text.size()));
       const auto stop = std::chrono::steady_clock::now();
       outBytes = out.size();
       ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
