@@ -60,11 +60,12 @@ void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
   }
 }
 
-// Steps 5 to 13 on one statement of the joined text.
-SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const KeywordMatcher& matcher,
-                           const TypIni& ini, ResultBudget& budget) {
-  if (ini.ToUpper) t = UpperReservedWords(std::move(t));
-  t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t, keyWords))));
+// Steps 5 to 13 on one statement of the joined text, appended to out.
+void LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
+                     const KeywordMatcher& matcher, const TypIni& ini, ResultBudget& budget,
+                     SjisString& out) {
+  SjisString t = MarkCreateTable(
+      MarkTransform(MarkInsertInto(SpaceBeforeKeywords(statement, keyWords, ini.ToUpper))));
   std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher, ini);
   for (auto& piece : pieces) ReplaceMarkers(piece.Text);
   KeepLineCommentsOnTheirLine(pieces);
@@ -94,8 +95,7 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const Keywo
 
   size_t total = 0;
   for (const auto& piece : pieces) total += piece.Text.size() + 4;
-  SjisString out;
-  out.reserve(total);
+  out.reserve(out.size() + total);
   bool previousEndsWithBreak = false;  // the previous piece's text, line breaks included
   for (size_t i = 0; i < pieces.size(); ++i) {
     const TypMidSql& piece = pieces[i];
@@ -107,7 +107,6 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const Keywo
     previousEndsWithBreak =
         piece.BreakAfter || EndsWithCrLf(piece.Text) || (before && piece.Text.empty());
   }
-  return out;
 }
 
 }  // namespace
@@ -121,14 +120,16 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
   for (size_t i = 0; i < statements.size(); ++i) {
     // Each statement on its own, levels from 0; only the last loses its final ";".
     const bool last = i + 1 == statements.size();
-    SjisString statement =
-        last && ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
+    SjisString dropped;
+    std::string_view statement = statements[i];
+    if (last && ini.LastKanma) statement = dropped = DropLastSemicolon(statement);
     if (i > 0) {
       budget.Grow(2);
       out.append("\r\n");
     }
-    out.append(LayOutStatement(std::move(statement), keyWords, matcher, ini, budget));
+    LayOutStatement(statement, keyWords, matcher, ini, budget, out);
   }
+  if (joined.comments.empty()) return out;
   return RestoreComments(out, joined.comments);
 }
 
