@@ -358,12 +358,18 @@ qb_await_keyboard() {
 
 # A window that has just got the X focus is given a moment before keys: Wine updates its keyboard
 # state once the activation is processed, and keys that come earlier can be lost (or lose their
-# Ctrl and Alt). The window that had the keyboard last is remembered for this in QB_KEYBOARD.
+# Ctrl and Alt). The window that had the keyboard last is remembered for this in QB_KEYBOARD; a
+# popup counts as another holder, as the window the program gives the keyboard back to after it
+# has just been activated again.
 QB_KEYBOARD=
 qb_keyboard_settled() {
   local focus
   focus=$(qb_focus)
-  [ "$1" != popup ] && [ "$focus" != "$QB_KEYBOARD" ] || return 0
+  if [ "$1" = popup ]; then
+    QB_KEYBOARD=popup
+    return 0
+  fi
+  [ "$focus" != "$QB_KEYBOARD" ] || return 0
   sleep 0.3
   [ "$(qb_focus)" = "$focus" ] && QB_KEYBOARD=$focus
 }
