@@ -24,7 +24,21 @@ qb_begin_run() {
   done
   qb_start_x || exit 1
   qb_make_prefix || exit 1
+  qb_keep_desktop || exit 1
   qb_install quillbox.exe
+}
+
+# A Wine process for the whole run, as a user's session always has one: without it Wine closes its
+# desktop a second after the program under test ends, and a copy started in that second finds no
+# desktop to take its keys (measured: the X focus then goes nowhere until a window is clicked).
+qb_keep_desktop() {
+  local dir=$WINEPREFIX/drive_c/qb-desktop-keeper
+  mkdir -p "$dir"
+  cp "$QB_BUILD/windows/tests/qb_desktop_keeper.exe" "$dir/"
+  wine 'C:\qb-desktop-keeper\qb_desktop_keeper.exe' 'C:\qb-desktop-keeper\up' \
+    'C:\qb-desktop-keeper\end' >>"$QB_E2E/program.log" 2>&1 &
+  QB_PIDS+=($!)
+  qb_wait 30 "the desktop keeper" test -f "$dir/up" || { qb_fail "no desktop keeper"; return 1; }
 }
 
 # qb_end_run WHAT: the end of a run, failing when a check failed.
@@ -36,13 +50,15 @@ qb_end_run() {
   qb_log "$1 passed; screenshots in $QB_ARTIFACTS"
 }
 
-qb_log() { printf '[e2e %s] %s\n' "$(date +%H:%M:%S)" "$*"; }
+qb_log() { printf '[e2e %s] %s\n' "$(date +%H:%M:%S.%3N)" "$*"; }
 qb_fail() {
   qb_log "FAIL: $*"
   QB_FAILURES=$((QB_FAILURES + 1))
   qb_shot "failure-$QB_FAILURES"
 }
 qb_pass() { qb_log "ok: $*"; }
+# With QB_E2E_TRACE set, every key and retried action is logged too (to line up with other logs).
+qb_trace() { [ -z "${QB_E2E_TRACE:-}" ] || qb_log "trace: $*"; }
 
 # qb_wait SECONDS DESCRIPTION COMMAND...: polls the command until it succeeds; false on timeout.
 qb_wait() {
@@ -211,6 +227,7 @@ qb_retry() {
   shift 3
   local deadline=$((SECONDS + seconds)) i
   while [ "$SECONDS" -lt "$deadline" ]; do
+    qb_trace "$action"
     eval "$action"
     for i in 1 2 3 4 5 6 7 8 9 10; do
       "$@" >/dev/null 2>&1 && return 0
@@ -341,12 +358,18 @@ qb_await_keyboard() {
 
 # A window that has just got the X focus is given a moment before keys: Wine updates its keyboard
 # state once the activation is processed, and keys that come earlier can be lost (or lose their
-# Ctrl and Alt). The window that had the keyboard last is remembered for this in QB_KEYBOARD.
+# Ctrl and Alt). The window that had the keyboard last is remembered for this in QB_KEYBOARD; a
+# popup counts as another holder, as the window the program gives the keyboard back to after it
+# has just been activated again.
 QB_KEYBOARD=
 qb_keyboard_settled() {
   local focus
   focus=$(qb_focus)
-  [ "$1" != popup ] && [ "$focus" != "$QB_KEYBOARD" ] || return 0
+  if [ "$1" = popup ]; then
+    QB_KEYBOARD=popup
+    return 0
+  fi
+  [ "$focus" != "$QB_KEYBOARD" ] || return 0
   sleep 0.3
   [ "$(qb_focus)" = "$focus" ] && QB_KEYBOARD=$focus
 }
@@ -355,7 +378,7 @@ qb_keyboard_settled() {
 qb_key() {
   local where=$1
   shift
-  qb_await_keyboard "$where" && xdotool key "$@"
+  qb_await_keyboard "$where" && qb_trace "keys to $where: $*" && xdotool key "$@"
 }
 # qb_type WHERE TEXT: types text once WHERE has the keyboard.
 qb_type() { qb_await_keyboard "$1" && xdotool type --delay 20 "$2"; }

@@ -6,13 +6,15 @@
 
 TM_INI_BASE=('[HotKey]' 'RightClick=Ctrl+Alt+O' 'TeikeiMenu=Ctrl+Alt+P')
 
+# A copy that 終了 does not end is ended by its PID (qb_stop), or the next start would only make
+# it say that it runs, and every later scenario would fail with it.
 tm_stop() {
   qb_running "$QB_PROGRAM_PID" || return 0
   if sw_window_open; then
     xdotool key Escape
     qb_wait 5 "the settings window to close" sw_window_closed || sw_cancel
   fi
-  qb_exit_program || qb_fail "the program did not end"
+  qb_stop
 }
 
 # tm_start INI-LINES...: the program on a settings file of those lines (none: no file at all).
