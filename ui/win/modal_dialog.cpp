@@ -2,6 +2,7 @@
 
 #include "ui/win/desktop_host.h"
 #include "ui/win/error_box.h"
+#include "ui/win/work_area.h"
 #include "ui_models/fit_to_work_area.h"
 
 namespace qb {
@@ -29,13 +30,6 @@ struct EmptyDialogTemplate {
   DLGTEMPLATE header;
   WORD menu, windowClass, title;
 };
-
-RECT WorkAreaRect(HMONITOR monitor) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  GetMonitorInfoW(monitor, &info);
-  return info.rcWork;
-}
 
 }  // namespace
 
@@ -83,15 +77,14 @@ void ModalDialog::PlaceInitially(HWND owner) {
   // Laid out at the monitor's DPI, or at less where the dialog would not fit the work area; then
   // centred and kept inside the work area.
   auto place = [&](int monitorDpi, HWND onMonitorOf) {
-    RECT workRect = WorkAreaRect(MonitorFromWindow(onMonitorOf, MONITOR_DEFAULTTOPRIMARY));
-    ScreenRect work{workRect.left, workRect.top, workRect.right, workRect.bottom};
+    ScreenRect work = WorkAreaOf(MonitorFromWindow(onMonitorOf, MONITOR_DEFAULTTOPRIMARY));
     int dpi = monitorDpi;
     for (SIZE s = FrameSize(dpi); dpi > 48 && (s.cx > work.Width() || s.cy > work.Height());
          s = FrameSize(dpi)) {
       --dpi;
     }
     if (dpi != layout_.Dpi()) layout_.ApplyDpi(dpi);
-    RECT area = workRect;
+    RECT area{work.left, work.top, work.right, work.bottom};
     if (onOwner) GetWindowRect(owner, &area);
     SIZE size = FrameSize(layout_.Dpi());
     int x = area.left + (area.right - area.left - size.cx) / 2;
