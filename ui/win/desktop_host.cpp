@@ -10,14 +10,13 @@ DesktopHost DetectHost() {
                                                                        : DesktopHost::Windows;
 }
 
-// A message of its own, so that the filter takes this one alone: WM_NULL cannot be filtered (a
-// range of 0 to 0 is every message), and the message taken would be the first one posted, such as
-// a dialog's notice that it is shown.
+// The range 0 to 0 is every message: this takes the first message queued for the window, not
+// always its own WM_NULL (a dialog's notice that it is shown, posted just before, goes). The
+// dialogs' behaviour under Wine has been measured as it is; taking only its own message changes it.
 void RefreshMessageTime(HWND window) {
-  static const UINT kTimeMessage = RegisterWindowMessageW(L"QuillboxMessageTime");
-  if (!kTimeMessage || !PostMessageW(window, kTimeMessage, 0, 0)) return;
   MSG message;
-  PeekMessageW(&message, window, kTimeMessage, kTimeMessage, PM_REMOVE);
+  PostMessageW(window, WM_NULL, 0, 0);
+  PeekMessageW(&message, window, WM_NULL, WM_NULL, PM_REMOVE);
 }
 
 }  // namespace
