@@ -21,10 +21,10 @@
 #include "ui/frm_about_box.h"
 #include "ui/frm_replace.h"
 #include "ui/res/resource_ids.h"
-#include "ui/win/desktop_host.h"
 #include "ui/win/dpi.h"
 #include "ui/win/error_box.h"
 #include "ui/win/wide_text.h"
+#include "ui/win/wine_detect.h"
 #include "ui_models/hot_key_registration.h"
 #include "ui_models/operation_popup_items.h"
 #include "ui_models/paste_keys.h"
@@ -87,6 +87,7 @@ class Finally {
 TFrmQuillbox::TFrmQuillbox(FilePath exePath, ResidentServices services)
     : exePath_(std::move(exePath)),
       services_(services),
+      underWine_(RunningUnderWine()),
       taskbarCreatedMessage_(RegisterWindowMessageW(L"TaskbarCreated")),
       alreadyRunningMessage_(AlreadyRunningMessage(exePath_)),
       settingsWindow_(*this) {}
@@ -275,7 +276,10 @@ void TFrmQuillbox::WMTrayNotify(LPARAM lParam) {
     DispPopup(kHotKeyOperationPopup);
     return;
   }
-  if (response.foregroundMainForm) TakeForeground(Handle(), services_.manners);
+  if (response.foregroundMainForm) {
+    if (underWine_) RefreshMessageTime(Handle());
+    SetForegroundWindow(Handle());
+  }
   if (response.openSettingsWindow) settingsWindow_.DispForm();
 }
 
@@ -327,7 +331,7 @@ void TFrmQuillbox::HookHotKey1HotKey(THookHotKey&, int32_t index) {
 }
 
 UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
-  TakeKeyboardForPopup(owner, services_.manners);
+  TakeKeyboardForPopup(owner, underWine_);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -354,12 +358,12 @@ void TFrmQuillbox::DispPopup(int32_t index) {
     Finally closed([&] { popupOpen_ = false; });
     POINT cursor{};
     GetCursorPos(&cursor);
-    // A popup that needs a visible owner gets a fresh one each time. When it goes, the activation
-    // may pass to another program's window; that is waited for, so that it cannot take the focus
-    // from a dialog that the item's action opens.
+    // Under Wine the popup needs a visible owner, a fresh one each time. When it goes, the
+    // activation may pass to another program's window; that is waited for, so that it cannot
+    // take the focus from a dialog that the item's action opens.
     std::unique_ptr<PopupOwnerWindow> popupOwner;
-    if (services_.manners.PopupNeedsOwnWindow()) {
-      popupOwner = std::make_unique<PopupOwnerWindow>(services_.manners);
+    if (underWine_) {
+      popupOwner = std::make_unique<PopupOwnerWindow>();
       popupOwner->ShowAt(cursor);
       popupOwner->StartWatch();
     }
@@ -371,7 +375,7 @@ void TFrmQuillbox::DispPopup(int32_t index) {
     RestoreTargetWindow();
     if (popupOwner) {
       popupOwner.reset();
-      WaitForLateActivation(services_.manners);
+      WaitForOtherForeground();
     }
   }
   if (command != 0) RunCommand(command);
@@ -493,28 +497,38 @@ void TFrmQuillbox::DestroyPopup() {
 }
 
 void TFrmQuillbox::SetBeforeHwnd(HWND hwnd) {
-  // Activating the desktop window would only take the focus from the program's own dialogs.
-  WindowId candidate =
-      services_.manners.TargetCandidate(ToWindowId(hwnd), ToWindowId(GetDesktopWindow()));
-  target_.SetBeforeHwnd(candidate, Facts(), windowSystem_);
+  // Wine reports the desktop window itself as the foreground when no window is active; it is no
+  // window to go back to (activating it only takes the focus from the program's own dialogs).
+  if (underWine_ && hwnd == GetDesktopWindow()) hwnd = nullptr;
+  target_.SetBeforeHwnd(ToWindowId(hwnd), Facts(), windowSystem_);
 }
 
 void TFrmQuillbox::RestoreTargetWindow() {
   target_.RestoreTargetWindow([this](WindowId window) { return ActivateWindow(ToHwnd(window)); });
 }
 
-// A window of another program that was just activated (the target restored after a popup, or
-// the window that took over from a closed popup owner) may handle its activation late and then
-// take the keyboard from the window activated here: it is waited for first.
 bool TFrmQuillbox::ActivateWindow(HWND hwnd) {
-  const DesktopManners& manners = services_.manners;
-  WaitForLateActivation(manners);
-  PrepareForeground(Handle(), manners);
+  if (underWine_) {
+    WaitForOtherForeground();
+    RefreshMessageTime(Handle());
+  }
   bool brought = qb::ActivateWindow(ToWindowId(hwnd), windowSystem_);
-  // Where detaching the thread input again leaves no foreground window at all, the keyboard
-  // would reach nobody.
-  if (brought && manners.ForegroundAgainAfterActivation()) SetForegroundWindow(hwnd);
+  // Under Wine, detaching the thread input again leaves no foreground window at all, so the
+  // keyboard would reach nobody: make the window the foreground window once more.
+  if (underWine_ && brought) SetForegroundWindow(hwnd);
   return brought;
+}
+
+// Under Wine, a window of another program that was just activated (the target restored after a
+// popup, or the window that took over from a closed popup owner) handles its activation later,
+// and then takes the keyboard from whatever this program activates meanwhile: wait for it first.
+void TFrmQuillbox::WaitForOtherForeground() {
+  if (!underWine_) return;
+  HWND foreground = GetForegroundWindow();
+  if (foreground && GetWindowThreadProcessId(foreground, nullptr) != GetCurrentThreadId()) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
+  }
 }
 
 void TFrmQuillbox::ActivateMainWindow() {
@@ -550,8 +564,13 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
   } else {
     SetClipText(*clipboard_, expansion.text);
   }
-  if (services_.manners.SettlesTargetBeforePaste()) WaitForForegroundToSettle();
-  SendKeyEvents(services_.manners.PasteKeys(Ini.OutputKeyCode, CurrentModifierScanCodes()));
+  if (underWine_) {
+    // Wine resets the target's modifier state a moment after it is activated, and the target may
+    // still believe Alt held from the hot key: wait for the activation, then lift Alt and Shift.
+    WaitForForegroundToSettle();
+    SendKeyEvents(StaleModifierRelease());
+  }
+  SendKeyEvents(PasteKeySequence(Ini.OutputKeyCode, CurrentModifierScanCodes()));
   if (before) RestoreClipboardLater(std::move(*before));
 }
 

@@ -29,7 +29,6 @@
 #include "ui/win/unique_handle.h"
 #include "ui/win/window_base.h"
 #include "ui_models/clipboard_restore.h"
-#include "ui_models/desktop_manners.h"
 #include "ui_models/elevated_paste_notice.h"
 #include "ui_models/hot_key_checks.h"
 #include "ui_models/resident_events.h"
@@ -45,7 +44,6 @@ struct ResidentServices {
   KeyNamePort& keyNames;
   Clock& clock;
   DateLocale& locale;
-  const DesktopManners& manners;
 };
 
 inline constexpr UINT WM_TRAYNOTIFY = WM_USER + 1;
@@ -108,6 +106,7 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void RunCommand(UINT commandId);
   void RunOperationCode(OperationCode code);
   void SaveAndReloadSettings();
+  void WaitForOtherForeground();
   ResidentState State() const;
   ResidentFacts Facts() const;
   void LoadIcons();
@@ -123,6 +122,7 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
 
   FilePath exePath_;
   ResidentServices services_;
+  bool underWine_;
   UINT taskbarCreatedMessage_;
   UINT alreadyRunningMessage_;
 

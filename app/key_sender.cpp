@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include "ui/win/desktop_host.h"
-
 namespace qb {
 
 ModifierScanCodes CurrentModifierScanCodes() {
@@ -28,9 +26,10 @@ void SendKeyEvents(const std::vector<KeyEvent>& events) {
 void WaitForForegroundToSettle() {
   HWND foreground = GetForegroundWindow();
   if (!foreground) return;
-  WaitForWindowThread(foreground, 500);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
   Sleep(100);
-  WaitForWindowThread(foreground, 500);
+  SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
 }
 
 }  // namespace qb

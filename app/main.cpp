@@ -11,7 +11,6 @@
 #include "app/win32_date_locale.h"
 #include "app/win32_key_names.h"
 #include "app/win32_settings_store.h"
-#include "ui/win/desktop_host.h"
 #include "ui/win/error_box.h"
 #include "ui/win/unique_handle.h"
 
@@ -33,9 +32,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   qb::Win32KeyNames keyNames;
   qb::Win32Clock clock;
   qb::Win32DateLocale locale;
-  // The host is found once, here; what the program does differently under it follows from it.
-  const qb::DesktopManners& manners = qb::ThisDesktop();
-  qb::TFrmQuillbox form(exePath, qb::ResidentServices{store, keyNames, clock, locale, manners});
+  qb::TFrmQuillbox form(exePath, qb::ResidentServices{store, keyNames, clock, locale});
   try {
     form.Create();
   } catch (...) {

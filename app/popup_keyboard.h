@@ -3,18 +3,15 @@
 
 #include <windows.h>
 
-#include "ui_models/desktop_manners.h"
-
 namespace qb {
 
 // Makes the owner the foreground window with the focus, trying again (bounded) while it is not.
-// Where the desktop moves the popup focus (under Wine), it also waits until the window that had
-// the foreground has handled losing it, then asks for the focus once more with a fresh time stamp:
-// the X focus request made on activation can lose against that window's, and then the menu shows
-// without the keyboard.
-void TakeKeyboardForPopup(HWND owner, const DesktopManners& manners);
+// Under Wine, it also waits until the window that had the foreground has handled losing it, then
+// asks for the focus once more with a fresh time stamp: the X focus request made on activation can
+// lose against that window's, and then the menu shows without the keyboard.
+void TakeKeyboardForPopup(HWND owner, bool underWine);
 
 // One attempt of the above, without waiting: for taking the keyboard back while the menu is up.
-void AttemptKeyboardForPopup(HWND owner, const DesktopManners& manners);
+void AttemptKeyboardForPopup(HWND owner, bool underWine);
 
 }  // namespace qb

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ui/win/window_base.h"
-#include "ui_models/desktop_manners.h"
 #include "ui_models/popup_keyboard_watch.h"
 
 namespace qb {
@@ -15,7 +14,7 @@ namespace qb {
 // the owner keeps the keyboard and the menu (PopupKeyboardWatch).
 class PopupOwnerWindow : public WindowBase {
  public:
-  explicit PopupOwnerWindow(const DesktopManners& manners);
+  PopupOwnerWindow();
   void ShowAt(POINT point);
   // From just before the menu is tracked until StopWatch (or the window's end).
   void StartWatch();
@@ -26,7 +25,6 @@ class PopupOwnerWindow : public WindowBase {
 
  private:
   void OnWatchTick();
-  const DesktopManners& manners_;
   PopupKeyboardWatch watch_;
 };
 
