@@ -90,7 +90,7 @@ TFrmQuillbox::TFrmQuillbox(FilePath exePath, ResidentServices services)
       underWine_(RunningUnderWine()),
       taskbarCreatedMessage_(RegisterWindowMessageW(L"TaskbarCreated")),
       alreadyRunningMessage_(AlreadyRunningMessage(exePath_)),
-      settingsWindow_(*this) {}
+      settingsWindow_(*this, state_.Ini, state_.FixedItems) {}
 
 TFrmQuillbox::~TFrmQuillbox() = default;
 
@@ -140,18 +140,17 @@ void TFrmQuillbox::FormCreate() {
 
   NotifyTray("ADD");
   try {
-    LoadSettings(services_.store, exePath_);
+    LoadSettings(services_.store, exePath_, state_.Ini, state_.FixedItems);
   } catch (...) {
     // The program goes on with the settings it has (the defaults), reachable as ever.
     ReportCurrentException(Handle());
   }
-  BuildSqlKeywords();
   std::vector<TakenHotKey> taken = RegisterHotKeys();
   MakePopup();
   target_.TaskbarHwnd = ToWindowId(FindWindowW(L"Shell_TrayWnd", nullptr));
   // A hand-edited file may give both rows one key: the second then fails on the first.
-  if (SameHotKey(Ini.RightClick, Ini.TeikeiMenu, services_.keyNames)) {
-    ShowBalloon(SameHotKeyMessage(WideToUtf8(SjisToWide(Ini.TeikeiMenu))), NIIF_WARNING);
+  if (SameHotKey(state_.Ini.RightClick, state_.Ini.TeikeiMenu, services_.keyNames)) {
+    ShowBalloon(SameHotKeyMessage(WideToUtf8(SjisToWide(state_.Ini.TeikeiMenu))), NIIF_WARNING);
   } else if (!taken.empty()) {
     ShowBalloon(TakenHotKeysMessage(taken), NIIF_WARNING);
   }
@@ -288,7 +287,7 @@ void TFrmQuillbox::AddHotKey() {
 }
 
 std::vector<TakenHotKey> TFrmQuillbox::RegisterHotKeys() {
-  return TryHotKeys(Ini.RightClick, Ini.TeikeiMenu, true);
+  return TryHotKeys(state_.Ini.RightClick, state_.Ini.TeikeiMenu, true);
 }
 
 std::vector<TakenHotKey> TFrmQuillbox::TryHotKeys(const SjisString& rightClick,
@@ -367,7 +366,7 @@ void TFrmQuillbox::DispPopup(int32_t index) {
       popupOwner->ShowAt(cursor);
       popupOwner->StartWatch();
     }
-    if (index == 0) FillProfileSubmenu(MnuProfiles, Ini);
+    if (index == 0) FillProfileSubmenu(MnuProfiles, state_.Ini);
     command = TrackPopup(index != 0 ? PmnFixed->Menu() : PmnPopup.get(), cursor,
                          popupOwner ? popupOwner->Handle() : Handle());
     if (popupOwner) popupOwner->StopWatch();
@@ -389,9 +388,9 @@ void TFrmQuillbox::RunCommand(UINT commandId) {
   if (commandId == kHelpCommand) return Help1Click();
   if (commandId == kEditPhrasesCommand) return OpenPhraseEditor();
   if (commandId == kVersionInfoCommand) return VersionInfo1Click();
-  if (std::optional<SjisString> profile = ProfileOfCommand(Ini, commandId)) {
+  if (std::optional<SjisString> profile = ProfileOfCommand(state_.Ini, commandId)) {
     // The choice is kept at once, as a restart would find it.
-    if (SelectProfile(Ini, *profile)) SaveAndReloadSettings();
+    if (SelectProfile(state_.Ini, *profile)) SaveAndReloadSettings();
     return;
   }
   std::optional<PopupItem> item = PopupItemOfCommand(commandId);
@@ -419,34 +418,35 @@ void TFrmQuillbox::RunCommand(UINT commandId) {
 
 void TFrmQuillbox::RunOperationCode(OperationCode code) {
   IniClipboardForm clipboardForm(
-      Ini, [this](std::string_view text) { return clipboard_->FromWide(SjisToWide(text)); });
+      state_.Ini, [this](std::string_view text) { return clipboard_->FromWide(SjisToWide(text)); });
   OperationPorts ports{*clipboard_, cursor_, [&] {
                          clipboardForm.Restore();
                          SaveAndReloadSettings();
                        }};
-  if (!RunOperation(code, ports)) ShowBalloon(kNoClipboardText);
+  if (!RunOperation(code, ports, state_.ClipData, state_.Ini)) ShowBalloon(kNoClipboardText);
 }
 
 void TFrmQuillbox::SaveSettingsFile() {
-  SaveSettings(services_.store, exePath_);
+  SaveSettings(services_.store, exePath_, state_.Ini, state_.FixedItems);
 }
 
 void TFrmQuillbox::LoadSettingsFile() {
-  LoadSettings(services_.store, exePath_);
+  LoadSettings(services_.store, exePath_, state_.Ini, state_.FixedItems);
 }
 
 void TFrmQuillbox::SaveAndReloadSettings() {
-  SaveSettings(services_.store, exePath_);
-  LoadSettings(services_.store, exePath_);
+  SaveSettings(services_.store, exePath_, state_.Ini, state_.FixedItems);
+  LoadSettings(services_.store, exePath_, state_.Ini, state_.FixedItems);
 }
 
 void TFrmQuillbox::Undo1Click() {
-  qb::Undo1Click(*clipboard_);
+  qb::Undo1Click(*clipboard_, state_.ClipData);
 }
 
 void TFrmQuillbox::Replace1Click() {
   target_.RestoreAfterPopup = false;
-  TFrmReplace dialog([this](HWND hwnd) { ActivateWindow(hwnd); });
+  TFrmReplace dialog({state_.Ini.Search, state_.Ini.Replace, state_.Ini.Kubetsu},
+                     [this](HWND hwnd) { ActivateWindow(hwnd); });
   ReplaceForm = &dialog;
   // Also when the operation fails: otherwise the target window would never come back again.
   Finally release([this] {
@@ -454,7 +454,11 @@ void TFrmQuillbox::Replace1Click() {
     target_.RestoreAfterPopup = true;
     RestoreTargetWindow();
   });
-  if (dialog.ShowModal(Handle()) == IDOK && ReplaceForm) RunOperationCode(OperationCode::Replace);
+  if (dialog.ShowModal(Handle()) != IDOK) return;
+  state_.Ini.Search = dialog.Strings().Search;
+  state_.Ini.Replace = dialog.Strings().Replace;
+  state_.Ini.Kubetsu = dialog.Strings().Kubetsu;
+  if (ReplaceForm) RunOperationCode(OperationCode::Replace);
 }
 
 void TFrmQuillbox::ReleaseReplaceForm() {
@@ -489,7 +493,7 @@ void TFrmQuillbox::Help1Click() {
 }
 
 void TFrmQuillbox::MakePopup() {
-  PmnFixed->MakePopup(FixedItems);
+  PmnFixed->MakePopup(state_.FixedItems);
 }
 
 void TFrmQuillbox::DestroyPopup() {
@@ -539,9 +543,10 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
   ExpandPorts ports{*clipboard_, *prompt_, *this, services_.clock, services_.locale};
   // The phrase in the clipboard's form: its prompts and the clipboard text keep every character.
   PhraseExpansion expansion =
-      ExpandPhrase(HoldsUnicodeMark(hint) ? clipboard_->FromWide(SjisToWide(hint)) : hint, ports);
+      ExpandPhrase(HoldsUnicodeMark(hint) ? clipboard_->FromWide(SjisToWide(hint)) : hint, ports,
+                   state_.ClipData);
   if (expansion.text.empty()) return;
-  if (!Ini.DirectOutput) {
+  if (!state_.Ini.DirectOutput) {
     SetClipText(*clipboard_, expansion.text);
     return;
   }
@@ -558,7 +563,7 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
       break;
   }
   std::optional<ClipboardSnapshot> before;
-  if (Ini.RestoreClipboard) {
+  if (state_.Ini.RestoreClipboard) {
     before = ClipboardSnapshot::Take(Handle());
     clipboard_->WriteTextOnRequest(expansion.text);
   } else {
@@ -570,7 +575,7 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
     WaitForForegroundToSettle();
     SendKeyEvents(StaleModifierRelease());
   }
-  SendKeyEvents(PasteKeySequence(Ini.OutputKeyCode, CurrentModifierScanCodes()));
+  SendKeyEvents(PasteKeySequence(state_.Ini.OutputKeyCode, CurrentModifierScanCodes()));
   if (before) RestoreClipboardLater(std::move(*before));
 }
 

@@ -15,6 +15,7 @@
 #include "app/hook_hot_key.h"
 #include "app/phrase_popup.h"
 #include "app/popup_owner_window.h"
+#include "app/program_state.h"
 #include "app/prompt_dialog.h"
 #include "app/win32_busy_cursor.h"
 #include "app/win32_clipboard.h"
@@ -122,6 +123,7 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
 
   FilePath exePath_;
   ResidentServices services_;
+  ProgramState state_;  // before the windows that are given parts of it
   bool underWine_;
   UINT taskbarCreatedMessage_;
   UINT alreadyRunningMessage_;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "cli/cp932_converter_factory.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/quillbox_error.h"
 #include "engine/unicode_text.h"
 #include "ui/win/clipboard_session.h"

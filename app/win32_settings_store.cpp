@@ -101,14 +101,4 @@ FilePath ExePath() {
   }
 }
 
-void LoadSettings() {
-  Win32SettingsStore store;
-  LoadSettings(store, ExePath());
-}
-
-void SaveSettings() {
-  Win32SettingsStore store;
-  SaveSettings(store, ExePath());
-}
-
 }  // namespace qb

@@ -1,4 +1,4 @@
-// The settings file on Windows, and the load and save that the program calls.
+// The settings file on Windows.
 #pragma once
 
 #include "settings/settings_store.h"
@@ -17,10 +17,5 @@ class Win32SettingsStore : public SettingsStore {
 
 // The full path of the running executable.
 FilePath ExePath();
-
-// Load and save of the settings file beside the executable; its path is worked out anew each
-// time. Both throw QuillboxError for the error reporter.
-void LoadSettings();
-void SaveSettings();
 
 }  // namespace qb

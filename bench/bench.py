@@ -34,6 +34,7 @@ OURS = [
     ("adv-nested-bare", "indent-sql", ["--set", "IndentCnt=0"]),
     ("adv-no-keyword", "indent-sql", []),
     ("adv-in-list", "indent-sql", ["--set", "KyoseiKaigyo=1"]),
+    ("tiny-items-10mb", "indent-sql", []),
     ("realistic-1mb", "plus-sql", []),
     ("realistic-10mb", "plus-sql", []),
     ("code-1mb", "minus-sql", []),
@@ -161,7 +162,7 @@ def main():
     timeout = float(os.environ.get("QB_BENCH_TIMEOUT", "120"))
     work = make_inputs.bench_dir()
     only = set(filter(None, args.only.split(",")))
-    if not all(os.path.exists(os.path.join(work, n + ".sql")) for n in ("realistic-10mb", "ja-utf8-10mb")):
+    if not all(os.path.exists(os.path.join(work, n + ".sql")) for n, _, _ in OURS):
         subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_inputs.py")], check=True)
     path = lambda name: os.path.join(work, name + ".sql")
     out_path = os.path.join(work, "out.txt")

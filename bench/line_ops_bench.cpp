@@ -26,16 +26,16 @@ SjisString Declarations(int64_t bytes) {
   return text;
 }
 
-template <SjisString (*Routine)(std::string_view)>
+template <SjisString (*Routine)(std::string_view, const TypIni&)>
 void BM_LineOp(benchmark::State& state) {
-  Ini = TypIni();
-  Ini.CommentAfter = true;  // marks at both ends
-  Ini.Search = "kbn";       // ignoring case (the default)
-  Ini.Replace = "Kind";
-  Ini.Pos2 = "@";
+  TypIni ini;
+  ini.CommentAfter = true;  // marks at both ends
+  ini.Search = "kbn";       // ignoring case (the default)
+  ini.Replace = "Kind";
+  ini.Pos2 = "@";
   SjisString text = Declarations(state.range(0));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Routine(text));
+    benchmark::DoNotOptimize(Routine(text, ini));
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
@@ -48,14 +48,14 @@ BENCHMARK(BM_LineOp<ReplaceText>)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMil
 BENCHMARK(BM_LineOp<PosAlign>)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
 
 // One line of 10 MB without a judgement string or marks: each search walks the whole line once.
-template <SjisString (*Routine)(std::string_view)>
+template <SjisString (*Routine)(std::string_view, const TypIni&)>
 void BM_OneLongLine(benchmark::State& state) {
-  Ini = TypIni();
-  Ini.Pos2 = "//";
+  TypIni ini;
+  ini.Pos2 = "//";
   SjisString text(static_cast<size_t>(state.range(0)), 'a');
   text += "\r\n\r\n";
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Routine(text));
+    benchmark::DoNotOptimize(Routine(text, ini));
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }

@@ -117,6 +117,10 @@ def main():
         "code-10mb": plus_sql(mix(every, 10 * MB * 10 // 17, 3)),
     }
     files.update(adversarial())
+    # A 10 MB SELECT list of one-letter items, ten to a line: one piece for every three bytes.
+    items = "".join("abcdefghijklmnopqrstuvwxyz"[i % 26] + (",\r\n" if i % 10 == 9 else ", ")
+                    for i in range(10 * MB // 31 * 10))
+    files["tiny-items-10mb"] = "SELECT " + items + "z\r\nFROM t\r\n"
     ja = japanese(mix(every, 10 * MB * 4 // 5, 4))
     encodings = {"ja-utf8-10mb": "utf-8", "ja-cp932-10mb": "cp932"}
     for name, text in files.items():

@@ -131,18 +131,16 @@ SjisString Adversarial(int kind) {
 }
 
 void BM_IndentSQL(benchmark::State& state) {
-  Ini = TypIni();
-  BuildSqlKeywords();
+  TypIni ini;
   SjisString text = RealisticSql(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text));
+  for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text, ini));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_IndentSQL)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
 
 // A script of real statements: the output must grow with the input as the time does.
 void BM_IndentSQLCorpus(benchmark::State& state) {
-  Ini = TypIni();
-  BuildSqlKeywords();
+  TypIni ini;
   const SjisString text = CorpusScript(state.range(0));
   if (text.empty()) {
     state.SkipWithError("no SQL corpus beside the source tree (../shared/corpus)");
@@ -150,7 +148,7 @@ void BM_IndentSQLCorpus(benchmark::State& state) {
   }
   size_t out = 0;
   for (auto _ : state) {
-    const SjisString laid = IndentSQL(text);
+    const SjisString laid = IndentSQL(text, ini);
     out = laid.size();
     benchmark::DoNotOptimize(laid.data());
   }
@@ -161,11 +159,10 @@ void BM_IndentSQLCorpus(benchmark::State& state) {
 BENCHMARK(BM_IndentSQLCorpus)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
 
 void BM_IndentSQLAdversarial(benchmark::State& state) {
-  Ini = TypIni();
-  Ini.KyoseiKaigyo = state.range(0) == 4;
-  BuildSqlKeywords();
+  TypIni ini;
+  ini.KyoseiKaigyo = state.range(0) == 4;
   SjisString text = Adversarial(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text));
+  for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text, ini));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
   static const char* const kNames[] = {"quoted", "group", "nested", "no-keyword", "in-list-forced"};
   state.SetLabel(kNames[state.range(0)]);
@@ -173,17 +170,17 @@ void BM_IndentSQLAdversarial(benchmark::State& state) {
 BENCHMARK(BM_IndentSQLAdversarial)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_PlusSQL(benchmark::State& state) {
-  Ini = TypIni();
+  TypIni ini;
   SjisString text = RealisticSql(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(PlusSQL(text));
+  for (auto _ : state) benchmark::DoNotOptimize(PlusSQL(text, ini));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_PlusSQL)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
 
 void BM_MinusSQL(benchmark::State& state) {
-  Ini = TypIni();
-  SjisString text = PlusSQL(RealisticSql(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(MinusSQL(text));
+  TypIni ini;
+  SjisString text = PlusSQL(RealisticSql(state.range(0)), ini);
+  for (auto _ : state) benchmark::DoNotOptimize(MinusSQL(text, ini));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_MinusSQL)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);

@@ -19,8 +19,8 @@ SjisString ShortLines(int64_t bytes) {
 void BM_SplitLines(benchmark::State& state) {
   SjisString text = ShortLines(state.range(0));
   for (auto _ : state) {
-    SplitLines(text);
-    benchmark::DoNotOptimize(TextLines.data());
+    std::vector<SjisString> lines = SplitLines(text);
+    benchmark::DoNotOptimize(lines.data());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }

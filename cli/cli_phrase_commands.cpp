@@ -5,8 +5,8 @@
 
 #include "cli/cli_line_ends.h"
 #include "cli/cli_text.h"
-#include "cli/cp932_converter_factory.h"
 #include "engine/clip_data.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/memory_clipboard.h"
 #include "engine/quillbox_error.h"
 #include "engine/unicode_text.h"
@@ -47,18 +47,6 @@ class ReadOnlyFileStore : public SettingsStore {
   PortableSettingsStore files_;
 };
 
-// The settings file as bytes in memory.
-class MemoryStore : public SettingsStore {
- public:
-  std::optional<std::string> content;
-  bool Exists(const FilePath&) override { return content.has_value(); }
-  std::optional<std::string> ReadAll(const FilePath&) override { return content; }
-  bool ReplaceAll(const FilePath&, std::string_view bytes) override {
-    content = std::string(bytes);
-    return true;
-  }
-};
-
 class AnswerPrompt : public PromptPort {
  public:
   std::deque<SjisString> answers;
@@ -90,22 +78,22 @@ const FilePath kCliExe = PathFromUtf8("quillbox.exe");
 
 }  // namespace
 
-void LoadIniForCli(const std::string& pathArgument, CliEncoding encoding) {
+TypIni LoadIniForCli(const std::string& pathArgument, CliEncoding encoding) {
   ReadOnlyFileStore store(PathFromArgument(pathArgument, encoding));
   if (!store.Exists({})) throw UsageError("--ini file not found: " + pathArgument);
+  TypIni ini;
+  std::vector<TypFixed> items;
   try {
-    LoadSettings(store, kCliExe);
+    LoadSettings(store, kCliExe, ini, items);
+    return ini;
   } catch (const QuillboxError&) {
     throw UsageError("cannot read --ini file: " + pathArgument);
   }
 }
 
 std::string SettingsRoundtrip(std::string_view fileBytes) {
-  MemoryStore store;
-  if (!fileBytes.empty()) store.content = std::string(fileBytes);
-  LoadSettings(store, kCliExe);
-  SaveSettings(store, kCliExe);
-  return store.content.value_or(std::string());
+  const SettingsContent content = ParseSettings(fileBytes);
+  return FormatSettings(fileBytes, content.ini, content.items);
 }
 
 LocalDateTime ParseNow(std::string_view text) {
@@ -168,8 +156,8 @@ int RunExpandCommand(const CliOptions& options, std::string_view input, std::str
   Clock& clock = fixedClock ? static_cast<Clock&>(*fixedClock) : localClock;
   JapaneseDateLocale locale;
   ExpandPorts ports{clipboard, prompt, windows, clock, locale};
-  ClipData = TypData();
-  PhraseExpansion result = ExpandPhrase(phrase, ports);
+  TypData clip;
+  PhraseExpansion result = ExpandPhrase(phrase, ports, clip);
   if (result.cancelled) {
     err = "quillbox-cli: a prompt had no --answer left (cancelled)\n";
     return 1;

@@ -6,12 +6,13 @@
 
 #include "cli/cli_options.h"
 #include "phrases/date_time_format.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// Loads the file named on the command line into Ini and FixedItems as LoadSettings does, without
+// The settings of the file named on the command line, read as LoadSettings reads them, without
 // ever writing it. A missing or unreadable file is a UsageError.
-void LoadIniForCli(const std::string& pathArgument, CliEncoding encoding);
+TypIni LoadIniForCli(const std::string& pathArgument, CliEncoding encoding);
 
 // `expand`: the phrase on standard input expanded with --clip, --answer and --now. Status 1 with
 // nothing written when a prompt finds no answer left.

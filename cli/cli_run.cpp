@@ -8,11 +8,9 @@
 #include "cli/cli_options.h"
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
-#include "cli/cp932_converter_factory.h"
 #include "engine/operation_routines.h"
 #include "engine/quillbox_error.h"
 #include "engine/result_budget.h"
-#include "engine/sql_keywords.h"
 #include "engine/text_helpers.h"
 #include "engine/unicode_text.h"
 #include "settings/ini_clipboard_form.h"
@@ -68,19 +66,17 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
     converted = text.In(input, "standard input");
     clip = converted;
   }
-  Ini = TypIni();
-  if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
-  if (!options.profile.empty() && !SelectProfile(Ini, text.In(options.profile, "--profile"))) {
+  TypIni ini =
+      options.iniPath.empty() ? TypIni() : LoadIniForCli(options.iniPath, options.encoding);
+  if (!options.profile.empty() && !SelectProfile(ini, text.In(options.profile, "--profile"))) {
     throw UsageError("unknown profile: " + options.profile + " (see quillbox-cli profiles)");
   }
   // Characters that cp932 lacks: marks in the file, the text's own form in the operation.
-  IniClipboardForm textForm(Ini, [&](std::string_view s) { return text.FromSettings(s); });
-  for (const auto& [key, value] : options.sets) ApplySet(Ini, key, text.In(value, "--set " + key));
-  // As the resident program does at start-up, once its settings are in place.
-  if (SqlKeywords.empty()) BuildSqlKeywords();
+  IniClipboardForm textForm(ini, [&](std::string_view s) { return text.FromSettings(s); });
+  for (const auto& [key, value] : options.sets) ApplySet(ini, key, text.In(value, "--set " + key));
   // The routine the resident program runs on the clipboard, under the same limit, without the
   // clipboard and undo copies that only the resident program needs.
-  SjisString result = RunRoutine(options.operation, clip, ResultLimitFor(clip.size()));
+  SjisString result = RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()));
   SjisString().swap(converted);
   ConvertCrLf(result, OutputLineEnd(options.eol, input));
   out = text.Out(std::move(result));
@@ -89,10 +85,10 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
 
 // The profiles of the file (or the shipped ones), one name a line.
 std::string ListProfiles(const CliOptions& options) {
-  Ini = TypIni();
-  if (!options.iniPath.empty()) LoadIniForCli(options.iniPath, options.encoding);
+  const TypIni ini =
+      options.iniPath.empty() ? TypIni() : LoadIniForCli(options.iniPath, options.encoding);
   SjisString names;
-  for (const CodeProfile& profile : Ini.Profiles) names.append(profile.Name).append("\n");
+  for (const CodeProfile& profile : ini.Profiles) names.append(profile.Name).append("\n");
   return CliText(options.encoding).Out(std::move(names));
 }
 

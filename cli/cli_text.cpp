@@ -1,6 +1,6 @@
 #include "cli/cli_text.h"
 
-#include "cli/cp932_converter_factory.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/unicode_text.h"
 #include "settings/unicode_escape.h"
 

@@ -1,6 +1,7 @@
 #include "engine/align_as_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,14 @@ namespace qb {
 
 namespace {
 
+// The bytes the scan of a piece stops at outside quoted runs: quotes, parentheses and the first
+// bytes of "SELECT ", "FROM " and " AS ".
+constexpr std::array<bool, 256> kScanBytes = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {'\'', '"', '(', ')', ' ', 'S', 's', 'F', 'f'}) table[c] = true;
+  return table;
+}();
+
 bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
   if (offset > text.size() || text.size() - offset < word.size()) return false;
   for (size_t k = 0; k < word.size(); ++k) {
@@ -20,26 +29,28 @@ bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
   return true;
 }
 
-// Gives every item's text back to its piece, padded in front of AS when align is set.
-void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, bool align,
-           ResultBudget& budget) {
+// One line of a SELECT list waiting for its AS to be aligned; its text stays in its piece.
+struct ListItem {
+  int32_t PieceIndex;
+  int32_t AsColumn;  // 1-based byte column of "AS", or the length plus 2 without one
+  bool HasAs;
+};
+
+// Pads every item's text in front of AS when align is set.
+void Align(std::vector<TypMidSql>& pieces, std::vector<ListItem>& items, bool align,
+           const TypIni& ini, ResultBudget& budget) {
   int64_t widest = 0;
   for (const auto& item : items) {
-    if (item.AsColumn < MaxKetasuASInUse(Ini) && item.AsColumn > widest) widest = item.AsColumn;
+    if (item.AsColumn < MaxKetasuASInUse(ini) && item.AsColumn > widest) widest = item.AsColumn;
   }
-  const int64_t step = std::max(IndentCntInUse(Ini), 1);
+  const int64_t step = std::max(IndentCntInUse(ini), 1);
   const int64_t column = (widest / step + 2) * step;
   for (auto& item : items) {
     SjisString& text = pieces[static_cast<size_t>(item.PieceIndex)].Text;
     const int64_t pad = column - item.AsColumn;
     if (align && widest > 0 && item.HasAs && pad > 0) {
       budget.Grow(static_cast<size_t>(pad));
-      text.reserve(item.LineText.size() + static_cast<size_t>(pad));
-      text.assign(item.LineText, 0, static_cast<size_t>(item.AsColumn - 1));
-      text.append(static_cast<size_t>(pad), ' ');
-      text.append(item.LineText, static_cast<size_t>(item.AsColumn - 1));
-    } else {
-      text = std::move(item.LineText);
+      text.insert(static_cast<size_t>(item.AsColumn - 1), static_cast<size_t>(pad), ' ');
     }
   }
   items.clear();
@@ -47,23 +58,23 @@ void Align(std::vector<TypMidSql>& pieces, std::vector<TypSaitekika>& items, boo
 
 }  // namespace
 
-void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
+void AlignAsFields(std::vector<TypMidSql>& pieces, const TypIni& ini, ResultBudget& budget) {
   bool inList = false;
-  std::vector<TypSaitekika> items;
+  std::vector<ListItem> items;
   for (size_t p = 0; p < pieces.size(); ++p) {
     const SjisString& text = pieces[p].Text;
     size_t stop = text.size();  // 0-based; the length when the scan runs to the end
     bool fromReached = false;
     int64_t depth = 0;
-    char quote = 0;
     for (size_t i = 0; i < text.size(); ++i) {
+      while (i < text.size() && !kScanBytes[static_cast<unsigned char>(text[i])]) ++i;
+      if (i == text.size()) break;
       char c = text[i];
-      if (quote != 0) {
-        if (c == quote) quote = 0;
-        continue;
-      }
       if (c == '\'' || c == '"') {
-        quote = c;
+        // A quoted run: to its closing quote, or to the end when it has none.
+        const size_t close = text.find(c, i + 1);
+        if (close == SjisString::npos) break;
+        i = close;
         continue;
       }
       if (c == '(') ++depth;
@@ -95,13 +106,11 @@ void AlignAsFields(std::vector<TypMidSql>& pieces, ResultBudget& budget) {
         const size_t core = TrimTrailingComments(text).size();
         if (core < end) stop = core + 1;
       }
-      // The item holds the text until its list is aligned; no piece reads it meanwhile.
-      items.push_back({std::move(pieces[p].Text), static_cast<int32_t>(p),
-                       static_cast<int32_t>(stop + 2), hasAs});
+      items.push_back({static_cast<int32_t>(p), static_cast<int32_t>(stop + 2), hasAs});
     }
-    if (fromReached) Align(pieces, items, true, budget);
+    if (fromReached) Align(pieces, items, true, ini, budget);
   }
-  Align(pieces, items, false, budget);  // a list without FROM stays as it was
+  Align(pieces, items, false, ini, budget);  // a list without FROM stays as it was
 }
 
 }  // namespace qb

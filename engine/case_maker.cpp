@@ -19,13 +19,12 @@ constexpr std::string_view kSelectEnd = "End Select";
 
 }  // namespace
 
-SjisString CaseMaker(std::string_view text, ResultBudget budget) {
-  const int32_t step = BeforePlusCntInUse(Ini);
+SjisString CaseMaker(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const int32_t step = BeforePlusCntInUse(ini);
   const size_t indent = step > 0 ? static_cast<size_t>(step) : 0;
-  SplitLines(text);
 
   std::vector<SjisString> entries, comments;
-  for (const auto& line : TextLines) {
+  for (const auto& line : SplitLines(text)) {
     // Anywhere in the line: a commented-out declaration counts too.
     const size_t at = MbPos(kConst, line);
     if (at == 0) continue;

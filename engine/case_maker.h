@@ -5,14 +5,15 @@
 
 #include "engine/result_budget.h"
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// Reads Ini.BeforePlusCnt (indentation step and tab width; 0 or less gives no spaces) as it is
-// now. A text without "Const " gives the empty text.
-SjisString CaseMaker(std::string_view text, ResultBudget budget);
-inline SjisString CaseMaker(std::string_view text) {
-  return CaseMaker(text, ResultBudget());
+// Reads ini.BeforePlusCnt (indentation step and tab width; 0 or less gives no spaces). A text
+// without "Const " gives the empty text.
+SjisString CaseMaker(std::string_view text, const TypIni& ini, ResultBudget budget);
+inline SjisString CaseMaker(std::string_view text, const TypIni& ini) {
+  return CaseMaker(text, ini, ResultBudget());
 }
 
 }  // namespace qb

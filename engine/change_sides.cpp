@@ -59,13 +59,13 @@ SjisString SwapLine(std::string_view line, std::string_view judge, size_t at) {
 
 }  // namespace
 
-SjisString ChangeSides(std::string_view text) {
-  const std::string_view judge = Ini.Change;
-  SplitLines(text);
-  for (auto& line : TextLines) {
+SjisString ChangeSides(std::string_view text, const TypIni& ini) {
+  const std::string_view judge = ini.Change;
+  std::vector<SjisString> lines = SplitLines(text);
+  for (auto& line : lines) {
     if (size_t p = MbPos(judge, line); p != 0) line = SwapLine(line, judge, p - 1);
   }
-  return LinesToText();
+  return LinesToText(lines);
 }
 
 }  // namespace qb

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// Reads Ini.Change (not trimmed) as it is now. Only the first judgement string of a line splits
+// Reads ini.Change (not trimmed). Only the first judgement string of a line splits
 // it; a trailing part set off by two spaces (a comment) stays at the end of the line.
-SjisString ChangeSides(std::string_view text);
+SjisString ChangeSides(std::string_view text, const TypIni& ini);
 
 }  // namespace qb

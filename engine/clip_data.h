@@ -1,4 +1,4 @@
-// The clipboard state of the engine: the last text read and the undo copy.
+// The clipboard texts an operation works with: the last text read and the undo copy.
 #pragma once
 
 #include "engine/sjis.h"
@@ -10,7 +10,5 @@ struct TypData {
   SjisString UndoText;   // what was on the clipboard when the last operation started
   bool HasUndo = false;  // an operation has read the clipboard: UndoText holds its text
 };
-
-extern TypData ClipData;
 
 }  // namespace qb

@@ -1,5 +1,6 @@
 #include "engine/compute_levels.h"
 
+#include <array>
 #include <cstdint>
 
 #include "engine/sjis.h"
@@ -9,6 +10,13 @@ namespace qb {
 namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
+
+// The bytes the walk over the pieces looks at outside quoted runs.
+constexpr std::array<bool, 256> kWalkBytes = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {'\'', '"', '(', ')'}) table[c] = true;
+  return table;
+}();
 
 size_t FirstNonBlank(const SjisString& s) {
   size_t i = 0;
@@ -61,10 +69,18 @@ std::vector<size_t> ClosingPieces(const std::vector<TypMidSql>& pieces) {
     const size_t first = FirstNonBlank(t);
     if (first < t.size() && t[first] == '(' && quote != 0) closing[p] = WalkToClose(pieces, p);
     for (size_t i = first; i < t.size(); ++i) {
-      char c = t[i];
       if (quote != 0) {
-        if (c == quote) quote = 0;
-      } else if (c == '\'' || c == '"') {
+        // The rest of a quoted run in one search.
+        const size_t close = t.find(quote, i);
+        if (close == SjisString::npos) break;
+        i = close;
+        quote = 0;
+        continue;
+      }
+      while (i < t.size() && !kWalkBytes[static_cast<unsigned char>(t[i])]) ++i;
+      if (i == t.size()) break;
+      char c = t[i];
+      if (c == '\'' || c == '"') {
         quote = c;
       } else if (c == '(') {
         open.push_back({p, i == first});

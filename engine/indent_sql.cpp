@@ -19,8 +19,8 @@
 
 namespace qb {
 
-SjisString LineEndBlank() {
-  return Ini.PlusLastSpace ? " " : "";
+SjisString LineEndBlank(const TypIni& ini) {
+  return ini.PlusLastSpace ? " " : "";
 }
 
 namespace {
@@ -60,22 +60,23 @@ void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
   }
 }
 
-// Steps 5 to 13 on one statement of the joined text.
-SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const KeywordMatcher& matcher,
-                           ResultBudget& budget) {
-  if (Ini.ToUpper) t = UpperReservedWords(std::move(t));
-  t = MarkCreateTable(MarkTransform(MarkInsertInto(SpaceBeforeKeywords(t, keyWords))));
-  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher);
+// Steps 5 to 13 on one statement of the joined text, appended to out.
+void LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
+                     const KeywordMatcher& matcher, const TypIni& ini, ResultBudget& budget,
+                     SjisString& out) {
+  SjisString t = MarkCreateTable(
+      MarkTransform(MarkInsertInto(SpaceBeforeKeywords(statement, keyWords, ini.ToUpper))));
+  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher, ini);
   for (auto& piece : pieces) ReplaceMarkers(piece.Text);
   KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
 
-  const SjisString blank = LineEndBlank();
+  const SjisString blank = LineEndBlank(ini);
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& piece = pieces[i];
     if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
     // A count of 0 or less indents nothing, also where the level is negative.
-    const int32_t step = IndentCntInUse(Ini);
+    const int32_t step = IndentCntInUse(ini);
     const int64_t spaces = step > 0 ? int64_t{piece.IndentLevel} * step : 0;
     // Deep nesting makes this the square of the input: counted before it is allocated.
     const bool blankBehind = piece.Text.empty() ? spaces <= 0 : piece.Text.back() != ' ';
@@ -90,12 +91,11 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const Keywo
     // An empty text that got indentation ends in a space now.
     if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
-  if (Ini.AddSpaceAS) AlignAsFields(pieces, budget);
+  if (ini.AddSpaceAS) AlignAsFields(pieces, ini, budget);
 
   size_t total = 0;
   for (const auto& piece : pieces) total += piece.Text.size() + 4;
-  SjisString out;
-  out.reserve(total);
+  out.reserve(out.size() + total);
   bool previousEndsWithBreak = false;  // the previous piece's text, line breaks included
   for (size_t i = 0; i < pieces.size(); ++i) {
     const TypMidSql& piece = pieces[i];
@@ -107,29 +107,29 @@ SjisString LayOutStatement(SjisString t, const KeyWordSet& keyWords, const Keywo
     previousEndsWithBreak =
         piece.BreakAfter || EndsWithCrLf(piece.Text) || (before && piece.Text.empty());
   }
-  return out;
 }
 
 }  // namespace
 
-SjisString IndentSQL(std::string_view text, ResultBudget budget) {
-  if (SqlKeywords.empty()) BuildSqlKeywords();
-  const JoinedSql joined = JoinSqlLines(text, LineEndBlank());
+SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   const KeyWordSet keyWords;
-  const KeywordMatcher matcher(SqlKeywords, Ini.KyoseiKaigyo);
+  const KeywordMatcher matcher(SqlKeywords(), ini.KyoseiKaigyo);
   SjisString out;
   for (size_t i = 0; i < statements.size(); ++i) {
     // Each statement on its own, levels from 0; only the last loses its final ";".
     const bool last = i + 1 == statements.size();
-    SjisString statement =
-        last && Ini.LastKanma ? DropLastSemicolon(statements[i]) : SjisString(statements[i]);
+    SjisString dropped;
+    std::string_view statement = statements[i];
+    if (last && ini.LastKanma) statement = dropped = DropLastSemicolon(statement);
     if (i > 0) {
       budget.Grow(2);
       out.append("\r\n");
     }
-    out.append(LayOutStatement(std::move(statement), keyWords, matcher, budget));
+    LayOutStatement(statement, keyWords, matcher, ini, budget, out);
   }
+  if (joined.comments.empty()) return out;
   return RestoreComments(out, joined.comments);
 }
 

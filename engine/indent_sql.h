@@ -5,20 +5,20 @@
 
 #include "engine/result_budget.h"
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// One space when Ini.PlusLastSpace is set, else nothing.
-SjisString LineEndBlank();
+// One space when ini.PlusLastSpace is set, else nothing.
+SjisString LineEndBlank(const TypIni& ini);
 
 // Joins the lines, cuts the text into statements and each statement at the keywords of
-// SqlKeywords (built on first use when it is empty), and puts each piece on its line as the table
-// says. The SQL tokens of the input stay, in order, comments byte for byte; only reserved words
-// change case (Ini.ToUpper) and the last statement's final ";" goes (Ini.LastKanma). The result
-// is counted in budget as it is built.
-SjisString IndentSQL(std::string_view text, ResultBudget budget);
-inline SjisString IndentSQL(std::string_view text) {
-  return IndentSQL(text, ResultBudget());
+// SqlKeywords(), and puts each piece on its line as the table says. The SQL tokens of the input
+// stay, in order, comments byte for byte; only reserved words change case (ini.ToUpper) and the
+// last statement's final ";" goes (ini.LastKanma). The result is counted in budget as it is built.
+SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget);
+inline SjisString IndentSQL(std::string_view text, const TypIni& ini) {
+  return IndentSQL(text, ini, ResultBudget());
 }
 
 }  // namespace qb

@@ -6,17 +6,17 @@
 
 namespace qb {
 
-SjisString MinusComment(std::string_view text) {
-  const std::string_view mark = Ini.Comment;
+SjisString MinusComment(std::string_view text, const TypIni& ini) {
+  const std::string_view mark = ini.Comment;
   const LineCount count = CountLines(text);
   SjisString out;
   out.reserve(count.bytes + 2 * count.lines);
   ForEachLine(text, [&](std::string_view line) {
     // Byte comparisons at a fixed place, as the mark was added there; the place must be where
     // a character starts, or a trail byte equal to the mark would lose its lead byte.
-    if (!mark.empty() && Ini.CommentBefore && line.starts_with(mark))
+    if (!mark.empty() && ini.CommentBefore && line.starts_with(mark))
       line.remove_prefix(mark.size());
-    if (!mark.empty() && Ini.CommentAfter && line.ends_with(mark) &&
+    if (!mark.empty() && ini.CommentAfter && line.ends_with(mark) &&
         StartsCharacter(line, line.size() - mark.size())) {
       line.remove_suffix(mark.size());
     }

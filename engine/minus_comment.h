@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// Reads Ini.Comment, Ini.CommentBefore and Ini.CommentAfter as they are now. The mark is compared
+// Reads ini.Comment, ini.CommentBefore and ini.CommentAfter. The mark is compared
 // byte for byte at the very start or end of the line; leading spaces are not skipped.
-SjisString MinusComment(std::string_view text);
+SjisString MinusComment(std::string_view text, const TypIni& ini);
 
 }  // namespace qb

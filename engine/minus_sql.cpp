@@ -7,17 +7,17 @@
 
 namespace qb {
 
-SjisString MinusSQL(std::string_view text) {
-  const SjisString k = Trim(Ini.Kugiri);
+SjisString MinusSQL(std::string_view text, const TypIni& ini) {
+  const SjisString k = Trim(ini.Kugiri);
   if (k.empty()) return SjisString();
-  const SjisString variable = Trim(Ini.Hensu);
+  const SjisString variable = Trim(ini.Hensu);
   const LineCount count = CountLines(text);
   SjisString out, literal;
   out.reserve(count.bytes + 2 * count.lines);
   ForEachLine(text, [&](std::string_view line) {
-    if (Ini.Escape != EscapeStyle::None) {
+    if (ini.Escape != EscapeStyle::None) {
       // Every line read as code: the text of its literals.
-      if (LiteralTextOfLine(line, k, variable, Ini.Escape, literal))
+      if (LiteralTextOfLine(line, k, variable, ini.Escape, literal))
         out.append(literal).append("\r\n");
       return;
     }

@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// With an escape style (Ini.Escape), every line is read as code: see LiteralTextOfLines. With
-// EscapeStyle::None, every line that holds the delimiter Ini.Kugiri becomes the text between its
+// With an escape style (ini.Escape), every line is read as code: see LiteralTextOfLines. With
+// EscapeStyle::None, every line that holds the delimiter ini.Kugiri becomes the text between its
 // first and its last delimiter (or everything behind a lone one); other lines stay. An empty
 // delimiter gives the empty text.
-SjisString MinusSQL(std::string_view text);
+SjisString MinusSQL(std::string_view text, const TypIni& ini);
 
 }  // namespace qb

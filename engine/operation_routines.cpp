@@ -24,31 +24,32 @@ namespace {
 
 }  // namespace
 
-SjisString RunRoutine(OperationCode code, std::string_view text, size_t resultLimitBytes) {
+SjisString RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
+                      size_t resultLimitBytes) {
   const ResultBudget budget(resultLimitBytes);
   switch (code) {
     case OperationCode::ConnectSQL:
       return ConnectSQL(text);
     case OperationCode::PlusComment:
-      return PlusComment(text, budget);
+      return PlusComment(text, ini, budget);
     case OperationCode::MinusComment:
-      return MinusComment(text);
+      return MinusComment(text, ini);
     case OperationCode::Change:
-      return ChangeSides(text);
+      return ChangeSides(text, ini);
     case OperationCode::CaseMaker:
-      return CaseMaker(text, budget);
+      return CaseMaker(text, ini, budget);
     case OperationCode::Replace:
-      return ReplaceText(text, budget);
+      return ReplaceText(text, ini, budget);
     case OperationCode::PosAlign:
-      return PosAlign(text, budget);
+      return PosAlign(text, ini, budget);
     case OperationCode::PlusSQL:
-      return PlusSQL(text, budget);
+      return PlusSQL(text, ini, budget);
     case OperationCode::MinusSQL:
-      return MinusSQL(text);
+      return MinusSQL(text, ini);
     case OperationCode::IndentSQL:
-      return IndentSQL(text, budget);
+      return IndentSQL(text, ini, budget);
     case OperationCode::IndentPlusSQL:
-      return PlusSQL(IndentSQL(text, budget), budget);
+      return PlusSQL(IndentSQL(text, ini, budget), ini, budget);
   }
   NotAvailable(code);
 }

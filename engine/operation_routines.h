@@ -6,13 +6,14 @@
 #include "engine/operation_code.h"
 #include "engine/result_budget.h"
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// Runs the routine of the code on the text; reads the settings as they are now. Throws
-// QuillboxError for a code whose routine is not available, ResultTooLargeError when a result
-// (each one of a routine that runs two) would pass resultLimitBytes.
-SjisString RunRoutine(OperationCode code, std::string_view text,
+// Runs the routine of the code on the text with the settings ini. Throws QuillboxError for a code
+// whose routine is not available, ResultTooLargeError when a result (each one of a routine that
+// runs two) would pass resultLimitBytes.
+SjisString RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
                       size_t resultLimitBytes = static_cast<size_t>(-1));
 
 }  // namespace qb

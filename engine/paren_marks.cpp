@@ -2,11 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/next_piece.h"
-#include "engine/sql_comment_runs.h"
-#include "engine/sql_keywords.h"
-#include "settings/typ_ini.h"
-
 namespace qb {
 
 SjisString WrapParen(std::string_view text, std::string_view open, std::string_view close) {
@@ -31,29 +26,6 @@ SjisString WrapParen(std::string_view text, std::string_view open, std::string_v
     }
   }
   return SjisString(text);
-}
-
-SjisString MarkLeadingParen(std::string_view text) {
-  size_t blanks = 0;
-  while (blanks < text.size() && text[blanks] != kCommentBreak &&
-         IsBlank(static_cast<unsigned char>(text[blanks]))) {
-    ++blanks;
-  }
-  std::string_view group = text.substr(blanks);
-  SjisString out(blanks, ' ');
-  if (group.empty() || group[0] != '(') return out.append(group);
-  NextPieceResult first = NextPiece(group.substr(1));
-  if (AsciiUpper(Trim(first.pieceText)) != "SELECT") {
-    return out.append(WrapParen(group, kMarkLe2, kMarkRi2));
-  }
-  size_t q = 1 + first.piece.size();  // behind the SELECT piece
-  NextPieceResult second = NextPiece(group.substr(q));
-  if (AsciiUpper(Trim(second.pieceText)) == "DISTINCT") q += second.piece.size();
-  bool spread = true;
-  if (!Ini.KyoseiKaigyo && Ini.AutoKaigyo) {
-    spread = group.substr(q, kAutoBreakBlanks) == std::string_view("    ");
-  }
-  return out.append(spread ? WrapParen(group, kMarkLe1, kMarkRi1) : SjisString(group));
 }
 
 }  // namespace qb

@@ -49,7 +49,7 @@ bool PieceScanner::Matches(std::string_view span, size_t i,
   return true;
 }
 
-// The keyword ends at span[i]: the rules of NextPiece say whether and where the scan ends.
+// The keyword ends at span[i]: the cutting rules say whether and where the scan ends.
 bool PieceScanner::Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) {
   if (!Matches(span, i, entry)) return false;
   const size_t read = fed_ + i + 1, length = entry.text.size();

@@ -1,5 +1,5 @@
-// The keyword scan behind NextPiece, fed span by span so that it can run over text that is not
-// stored in one piece (the formatter's marked text) and stop early.
+// The keyword scan that finds where the formatter's next piece ends, fed span by span so that it
+// can run over text that is not stored in one piece (the formatter's marked text) and stop early.
 //
 // A keyword can only end at the byte just read, and it is matched on the last KeyLen bytes, so
 // the scan looks back at most the longest keyword (keeping the tail of earlier spans in a short

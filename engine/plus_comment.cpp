@@ -5,17 +5,17 @@
 
 namespace qb {
 
-SjisString PlusComment(std::string_view text, ResultBudget budget) {
-  const SjisString& mark = Ini.Comment;  // not trimmed: a mark with a space is meant that way
-  const size_t marks = (Ini.CommentBefore ? 1 : 0) + (Ini.CommentAfter ? 1 : 0);
+SjisString PlusComment(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const SjisString& mark = ini.Comment;  // not trimmed: a mark with a space is meant that way
+  const size_t marks = (ini.CommentBefore ? 1 : 0) + (ini.CommentAfter ? 1 : 0);
   const LineCount count = CountLines(text);
   budget.Grow(count.bytes + count.lines * (marks * mark.size() + 2));  // a long mark, many lines
   SjisString out;
   out.reserve(count.bytes + count.lines * (marks * mark.size() + 2));
   ForEachLine(text, [&](std::string_view line) {
-    if (Ini.CommentBefore) out.append(mark);
+    if (ini.CommentBefore) out.append(mark);
     out.append(line);
-    if (Ini.CommentAfter) out.append(mark);
+    if (ini.CommentAfter) out.append(mark);
     out.append("\r\n");
   });
   return out;

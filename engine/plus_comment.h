@@ -5,13 +5,14 @@
 
 #include "engine/result_budget.h"
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// Reads Ini.Comment, Ini.CommentBefore and Ini.CommentAfter as they are now.
-SjisString PlusComment(std::string_view text, ResultBudget budget);
-inline SjisString PlusComment(std::string_view text) {
-  return PlusComment(text, ResultBudget());
+// Reads ini.Comment, ini.CommentBefore and ini.CommentAfter.
+SjisString PlusComment(std::string_view text, const TypIni& ini, ResultBudget budget);
+inline SjisString PlusComment(std::string_view text, const TypIni& ini) {
+  return PlusComment(text, ini, ResultBudget());
 }
 
 }  // namespace qb

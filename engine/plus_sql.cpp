@@ -8,65 +8,61 @@
 
 namespace qb {
 
-SjisString PlusSQL(std::string_view text, ResultBudget budget) {
-  const SjisString h = Trim(Ini.Hensu);
-  const SjisString d = Trim(Ini.Dainyu);
-  const SjisString k = Trim(Ini.Kugiri);
-  const SjisString r = Trim(Ini.Renketsu);
-  const SjisString l = Trim(Ini.Last);
-  const int32_t plusCnt = BeforePlusCntInUse(Ini);
+SjisString PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const SjisString h = Trim(ini.Hensu);
+  const SjisString d = Trim(ini.Dainyu);
+  const SjisString k = Trim(ini.Kugiri);
+  const SjisString r = Trim(ini.Renketsu);
+  const SjisString l = Trim(ini.Last);
+  const int32_t plusCnt = BeforePlusCntInUse(ini);
   const size_t indent = plusCnt > 0 ? static_cast<size_t>(plusCnt) : 0;
   // "H = H + K" in front of every line, "K<L>" behind it.
   const SjisString head = SjisString(indent, ' ') + h + " " + d + " " + h + " " + r + " " + k;
   const SjisString tail = k + l + "\r\n";
 
-  // Each line as the code holds it: comments carried, a space behind it, and on the last line
-  // no ";", escaped as the code's literals need. forEach(f) gives f(line, space to add) for every
-  // line, from views of the text where nothing changes.
-  auto forEachCodeLine = [&](auto&& f) {
-    SqlRunState state;
-    SjisString scratch, escaped;
-    for (size_t start = 0; start < text.size();) {
-      const TextLine line = LineAt(text, start);
-      std::string_view code = CarryCommentsInLine(line.bytes, state, scratch);
-      bool space = Ini.PlusLastSpace && (code.empty() || code.back() != ' ');
-      if (Ini.LastKanma && line.next == text.size()) {
-        // Everything from the ";" on goes, blanks behind it included (the space is one).
-        const std::string_view trimmed = TrimRightView(code);
-        if (!trimmed.empty() && trimmed.back() == ';') {
-          code = trimmed.substr(0, trimmed.size() - 1);
-          space = false;
-        }
-      }
-      if (Ini.Escape != EscapeStyle::None) {
-        escaped.assign(code);
-        if (space) escaped.push_back(' ');
-        escaped = EscapeLiteral(escaped, k, Ini.Escape);
-        code = escaped;
-        space = false;
-      }
-      f(code, space);
-      start = line.next;
-    }
-  };
-
-  // The result is counted before it is allocated, then written in one buffer.
-  size_t total = Ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
-  forEachCodeLine([&](std::string_view code, bool space) {
-    total += head.size() + code.size() + (space ? 1 : 0) + tail.size();
-  });
-  budget.Grow(total);
+  // The result is written in one pass, each line counted as it is added (a line of code is at
+  // most a few times its input line, so the limit is passed by little if at all); the buffer is
+  // sized for the lines as they are, which escapes and carried comments rarely pass.
+  const LineCount lines = CountLines(text);
+  const size_t firstLine =
+      ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
   SjisString out;
-  out.reserve(total);
-  if (Ini.FirstLineNull) {
+  out.reserve(firstLine + lines.bytes + lines.lines * (head.size() + tail.size() + 1));
+  budget.Grow(firstLine);
+  if (ini.FirstLineNull) {
     out.append(indent, ' ').append(h).append(" ").append(d).append(" ").append(k).append(k);
     out.append(l).append("\r\n");
   }
-  forEachCodeLine([&](std::string_view code, bool space) {
-    out.append(head).append(code);
+  // Each line as the code holds it: comments carried, a space behind it, and on the last line
+  // no ";", escaped as the code's literals need.
+  SqlRunState state;
+  SjisString scratch, spaced;
+  for (size_t start = 0; start < text.size();) {
+    const TextLine line = LineAt(text, start);
+    std::string_view code = CarryCommentsInLine(line.bytes, state, scratch);
+    bool space = ini.PlusLastSpace && (code.empty() || code.back() != ' ');
+    if (ini.LastKanma && line.next == text.size()) {
+      // Everything from the ";" on goes, blanks behind it included (the space is one).
+      const std::string_view trimmed = TrimRightView(code);
+      if (!trimmed.empty() && trimmed.back() == ';') {
+        code = trimmed.substr(0, trimmed.size() - 1);
+        space = false;
+      }
+    }
+    if (space && ini.Escape != EscapeStyle::None) {
+      // The space is escaped with the line, as the delimiter may hold one.
+      spaced.assign(code).push_back(' ');
+      code = spaced;
+      space = false;
+    }
+    const size_t before = out.size();
+    out.append(head);
+    AppendEscapedLiteral(code, k, ini.Escape, out);
     if (space) out.push_back(' ');
     out.append(tail);
-  });
+    budget.Grow(out.size() - before);
+    start = line.next;
+  }
   return out;
 }
 

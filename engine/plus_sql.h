@@ -5,16 +5,17 @@
 
 #include "engine/result_budget.h"
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// One statement per line: "H = H + K<line>K<L>", each with Ini.BeforePlusCnt leading spaces,
-// preceded by "H = KK<L>" when Ini.FirstLineNull is set. The line is escaped by Ini.Escape; with
+// One statement per line: "H = H + K<line>K<L>", each with ini.BeforePlusCnt leading spaces,
+// preceded by "H = KK<L>" when ini.FirstLineNull is set. The line is escaped by ini.Escape; with
 // EscapeStyle::None its bytes are copied as they are. A line comment is carried as a block comment
 // (sql_code_comments.h).
-SjisString PlusSQL(std::string_view text, ResultBudget budget);
-inline SjisString PlusSQL(std::string_view text) {
-  return PlusSQL(text, ResultBudget());
+SjisString PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget);
+inline SjisString PlusSQL(std::string_view text, const TypIni& ini) {
+  return PlusSQL(text, ini, ResultBudget());
 }
 
 }  // namespace qb

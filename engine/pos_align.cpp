@@ -29,9 +29,9 @@ size_t ColumnWidth(const std::vector<std::string_view>& column, int32_t tabWidth
 
 }  // namespace
 
-SjisString PosAlign(std::string_view text, ResultBudget budget) {
-  const std::string_view first = Ini.Pos, second = Ini.Pos2;
-  const int32_t tabWidth = BeforePlusCntInUse(Ini);
+SjisString PosAlign(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  const std::string_view first = ini.Pos, second = ini.Pos2;
+  const int32_t tabWidth = BeforePlusCntInUse(ini);
   const size_t count = CountLines(text).lines;
   if (count < 2) return SjisString(text);
 

@@ -5,14 +5,15 @@
 
 #include "engine/result_budget.h"
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// Reads Ini.Pos, Ini.Pos2 (neither trimmed) and Ini.BeforePlusCnt (the tab width; 0 or less adds
-// no spaces) as they are now. Text of fewer than two lines comes back unchanged.
-SjisString PosAlign(std::string_view text, ResultBudget budget);
-inline SjisString PosAlign(std::string_view text) {
-  return PosAlign(text, ResultBudget());
+// Reads ini.Pos, ini.Pos2 (neither trimmed) and ini.BeforePlusCnt (the tab width; 0 or less adds
+// no spaces). Text of fewer than two lines comes back unchanged.
+SjisString PosAlign(std::string_view text, const TypIni& ini, ResultBudget budget);
+inline SjisString PosAlign(std::string_view text, const TypIni& ini) {
+  return PosAlign(text, ini, ResultBudget());
 }
 
 }  // namespace qb

@@ -5,9 +5,9 @@
 
 namespace qb {
 
-SjisString ReplaceText(std::string_view text, ResultBudget budget) {
-  if (Ini.Search.empty()) return SjisString(text);
-  return ReplaceAll(text, Ini.Search, Ini.Replace, !Ini.Kubetsu, &budget);
+SjisString ReplaceText(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  if (ini.Search.empty()) return SjisString(text);
+  return ReplaceAll(text, ini.Search, ini.Replace, !ini.Kubetsu, &budget);
 }
 
 }  // namespace qb

@@ -5,14 +5,15 @@
 
 #include "engine/result_budget.h"
 #include "engine/sjis.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
-// Reads Ini.Search, Ini.Replace and Ini.Kubetsu (letter case matters) as they are now. Line ends
+// Reads ini.Search, ini.Replace and ini.Kubetsu (letter case matters). Line ends
 // are left as they are; an empty search string gives the text back unchanged.
-SjisString ReplaceText(std::string_view text, ResultBudget budget);
-inline SjisString ReplaceText(std::string_view text) {
-  return ReplaceText(text, ResultBudget());
+SjisString ReplaceText(std::string_view text, const TypIni& ini, ResultBudget budget);
+inline SjisString ReplaceText(std::string_view text, const TypIni& ini) {
+  return ReplaceText(text, ini, ResultBudget());
 }
 
 }  // namespace qb

@@ -2,18 +2,17 @@
 
 #include <utility>
 
-#include "engine/clip_data.h"
 #include "engine/operation_routines.h"
 
 namespace qb {
 
-bool GetClipText(ClipboardPort& clipboard, bool keepUndo) {
-  ClipData.ClipText.clear();
+bool GetClipText(ClipboardPort& clipboard, TypData& clip, bool keepUndo) {
+  clip.ClipText.clear();
   if (!clipboard.HasText()) return false;
-  ClipData.ClipText = clipboard.ReadText();
+  clip.ClipText = clipboard.ReadText();
   if (keepUndo) {
-    ClipData.UndoText = ClipData.ClipText;
-    ClipData.HasUndo = true;
+    clip.UndoText = clip.ClipText;
+    clip.HasUndo = true;
   }
   return true;
 }
@@ -22,24 +21,25 @@ void SetClipText(ClipboardPort& clipboard, const SjisString& text) {
   clipboard.WriteText(text);
 }
 
-bool RunOperation(OperationCode code, OperationPorts& ports, size_t resultFloorBytes) {
+bool RunOperation(OperationCode code, OperationPorts& ports, TypData& clip, const TypIni& ini,
+                  size_t resultFloorBytes) {
   BusyCursorScope busy(ports.cursor);
-  if (!GetClipText(ports.clipboard, true)) return false;
-  SjisString result = RunRoutine(code, ClipData.ClipText,
-                                 ResultLimitFor(ClipData.ClipText.size(), resultFloorBytes));
+  if (!GetClipText(ports.clipboard, clip, true)) return false;
+  SjisString result =
+      RunRoutine(code, clip.ClipText, ini, ResultLimitFor(clip.ClipText.size(), resultFloorBytes));
   // The clipboard is written before ClipText changes: if the write fails, the state stays as the
   // read left it, like a routine that failed.
   SetClipText(ports.clipboard, result);
-  ClipData.ClipText = std::move(result);
+  clip.ClipText = std::move(result);
   if (code == OperationCode::Replace && ports.saveAndReloadSettings) ports.saveAndReloadSettings();
   return true;
 }
 
-void Undo1Click(ClipboardPort& clipboard) {
+void Undo1Click(ClipboardPort& clipboard, TypData& clip) {
   // Before any operation there is nothing to go back to, and the clipboard is the user's.
-  if (!ClipData.HasUndo) return;
-  SetClipText(clipboard, ClipData.UndoText);
-  std::swap(ClipData.ClipText, ClipData.UndoText);
+  if (!clip.HasUndo) return;
+  SetClipText(clipboard, clip.UndoText);
+  std::swap(clip.ClipText, clip.UndoText);
 }
 
 }  // namespace qb

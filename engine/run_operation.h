@@ -3,9 +3,11 @@
 
 #include <functional>
 
+#include "engine/clip_data.h"
 #include "engine/operation_code.h"
 #include "engine/platform_ports.h"
 #include "engine/result_budget.h"
+#include "settings/typ_ini.h"
 
 namespace qb {
 
@@ -17,20 +19,21 @@ struct OperationPorts {
   std::function<void()> saveAndReloadSettings;
 };
 
-// Runs one operation on the clipboard text; false when the clipboard holds no text (nothing
-// changes, and the caller tells the user). A routine's error propagates to the caller after the
-// cursor is restored; the clipboard then holds what it held before. So it does when the result
-// would pass ResultLimitFor(the clipboard text, resultFloorBytes) (ResultTooLargeError).
-bool RunOperation(OperationCode code, OperationPorts& ports,
+// Runs one operation on the clipboard text with the settings ini, keeping the texts in clip; false
+// when the clipboard holds no text (nothing changes, and the caller tells the user). A routine's
+// error propagates to the caller after the cursor is restored; the clipboard then holds what it
+// held before. So it does when the result would pass ResultLimitFor(the clipboard text,
+// resultFloorBytes) (ResultTooLargeError).
+bool RunOperation(OperationCode code, OperationPorts& ports, TypData& clip, const TypIni& ini,
                   size_t resultFloorBytes = kResultFloorBytes);
 
-// Reads the clipboard into ClipData.ClipText (and UndoText with keepUndo); false without text.
-bool GetClipText(ClipboardPort& clipboard, bool keepUndo);
+// Reads the clipboard into clip.ClipText (and UndoText with keepUndo); false without text.
+bool GetClipText(ClipboardPort& clipboard, TypData& clip, bool keepUndo);
 
 void SetClipText(ClipboardPort& clipboard, const SjisString& text);
 
-// Puts the undo text back on the clipboard and exchanges it with ClipText; before any operation
-// it does nothing.
-void Undo1Click(ClipboardPort& clipboard);
+// Puts the undo text of clip back on the clipboard and exchanges it with ClipText; before any
+// operation it does nothing.
+void Undo1Click(ClipboardPort& clipboard, TypData& clip);
 
 }  // namespace qb

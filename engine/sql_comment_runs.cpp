@@ -63,8 +63,10 @@ SjisString RestoreComments(std::string_view text, const std::vector<SjisString>&
   size_t next = 0;
   size_t i = 0;
   while (i < text.size()) {
-    const size_t q = text.find_first_of("'\"", i);
-    if (q == std::string_view::npos) break;
+    // A byte loop: find_first_of compares every byte with each of the two quotes in turn.
+    size_t q = i;
+    while (q < text.size() && text[q] != '\'' && text[q] != '"') ++q;
+    if (q == text.size()) break;
     const size_t length = text[q] == '\'' && next < comments.size() ? PlaceholderAt(text, q) : 0;
     if (length > 0) {
       out.append(text.substr(i, q - i)).append(comments[next++]);

@@ -20,8 +20,6 @@ const std::array<std::string_view, 26> SqlKeywordRows = {
     "($                   0, 0,ON ,OFF,OFF", ")$                   0, 0,ON ,OFF,OFF",
 };
 
-std::vector<TypMidSql> SqlKeywords;
-
 namespace {
 
 TypMidSql Marker(std::string_view text, int32_t levelBefore, int32_t levelAfter, bool breakAfter) {
@@ -42,8 +40,9 @@ bool IsOn(std::string_view column) {
 
 }  // namespace
 
-void BuildSqlKeywords() {
-  SqlKeywords.clear();
+std::vector<TypMidSql> BuildSqlKeywords() {
+  std::vector<TypMidSql> table;
+  table.reserve(kSqlKeywordCount);
   for (std::string_view row : SqlKeywordRows) {
     SjisString keyword = NthField(row, 1, "$");
     SjisString columns = NthField(row, 2, "$");
@@ -57,15 +56,21 @@ void BuildSqlKeywords() {
     entry.BreakBefore = IsOn(NthField(columns, 3, ","));
     entry.BreakAfter = IsOn(NthField(columns, 4, ","));
     entry.NormalMode = IsOn(NthField(columns, 5, ","));
-    SqlKeywords.push_back(std::move(entry));
+    table.push_back(std::move(entry));
   }
-  SqlKeywords.push_back(Marker(kMarkLe1, 0, 0, false));
-  SqlKeywords.push_back(Marker(kMarkRi1, -1, 0, false));
-  SqlKeywords.push_back(Marker(kMarkLe2, 0, 1, true));
-  SqlKeywords.push_back(Marker(kMarkRi2, -1, 0, true));
-  SqlKeywords.push_back(Marker(kMarkIle1, 0, 1, true));
-  SqlKeywords.push_back(Marker(kMarkIre1, -1, 0, true));
-  SqlKeywords.push_back(Marker(kMarkReturn, 0, 0, false));
+  table.push_back(Marker(kMarkLe1, 0, 0, false));
+  table.push_back(Marker(kMarkRi1, -1, 0, false));
+  table.push_back(Marker(kMarkLe2, 0, 1, true));
+  table.push_back(Marker(kMarkRi2, -1, 0, true));
+  table.push_back(Marker(kMarkIle1, 0, 1, true));
+  table.push_back(Marker(kMarkIre1, -1, 0, true));
+  table.push_back(Marker(kMarkReturn, 0, 0, false));
+  return table;
+}
+
+const std::vector<TypMidSql>& SqlKeywords() {
+  static const std::vector<TypMidSql> table = BuildSqlKeywords();
+  return table;
 }
 
 }  // namespace qb

@@ -15,17 +15,18 @@ namespace qb {
 extern const std::array<std::string_view, 26> SqlKeywordRows;
 
 // The 26 parsed rows, then the 7 parenthesis markers. The formatter numbers keywords from 1
-// (keyword k is SqlKeywords[k - 1]); 0 means none.
-extern std::vector<TypMidSql> SqlKeywords;
+// (keyword k is SqlKeywords()[k - 1]); 0 means none. Built on first use from the rows and never
+// changed after.
+const std::vector<TypMidSql>& SqlKeywords();
 
 inline constexpr int kSqlKeywordCount = 33;
 
-// The keyword number NextPiece reports for a comment's line break (sql_comment_runs.h), which
-// is no entry of the table: its piece is dropped and the piece behind it starts a line.
+// The keyword number the piece scan reports for a comment's line break (sql_comment_runs.h),
+// which is no entry of the table: its piece is dropped and the piece behind it starts a line.
 inline constexpr int32_t kCommentBreakIndex = kSqlKeywordCount + 1;
 
-// Fills SqlKeywords from scratch; run once at start-up.
-void BuildSqlKeywords();
+// The table parsed from SqlKeywordRows, with the markers behind it.
+std::vector<TypMidSql> BuildSqlKeywords();
 
 // Markers that stand for parentheses (and a forced line break) while the text is cut.
 inline constexpr std::string_view kMarkLe1 = "$LE1$";    // "(" of a spread sub-query

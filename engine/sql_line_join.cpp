@@ -72,8 +72,17 @@ class Joiner {
   void Text(std::string_view bytes) {
     bool spaces = false;  // a byte that becomes a space
     for (char c : bytes) {
-      spaces = spaces || c == '\t' || c == '\v' || c == '\f';
-      lineHasText_ = lineHasText_ || !IsBlank(static_cast<unsigned char>(c));
+      // TAB, VT and FF are 9, 11 and 12: one compare lets the bytes above 12 through.
+      if (static_cast<unsigned char>(c) <= '\f')
+        spaces = spaces || c == '\t' || c == '\v' || c == '\f';
+    }
+    if (!lineHasText_) {
+      for (char c : bytes) {
+        if (!IsBlank(static_cast<unsigned char>(c))) {
+          lineHasText_ = true;
+          break;
+        }
+      }
     }
     if (!spaces) {
       Put(bytes);

@@ -1,5 +1,5 @@
-// Cutting by the letter of the algorithm is quadratic: every call copies the rest of the text,
-// NextPiece upper-cases a growing prefix, and marking a group rescans for its ")" and rebuilds
+// Cutting by the letter of the rules is quadratic: every step copies the rest of the text, the
+// keyword match upper-cases a growing prefix, and marking a group rescans for its ")" and rebuilds
 // the rest. Here the text stays in one buffer and the cutting walks offsets; a group's ")" is
 // looked up in a table made once; and instead of splicing a marker into the buffer, the marked
 // byte is read as the marker's bytes (the pending marks are few and nested, so they form a
@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "engine/normalize_piece.h"
-#include "engine/paren_marks.h"
 #include "engine/piece_scanner.h"
 #include "engine/sql_comment_runs.h"
 #include "engine/sql_keywords.h"
@@ -24,6 +23,10 @@ namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 
+// Spaces behind a sub-query's SELECT (or SELECT DISTINCT) that say it is laid out already and is
+// to be spread when ini.AutoKaigyo is set.
+constexpr size_t kAutoBreakBlanks = 4;
+
 // A place in the text as the cutting sees it: a byte of the buffer, or byte sub of the marker
 // that stands for it.
 struct Cursor {
@@ -33,8 +36,8 @@ struct Cursor {
 
 class Cutter {
  public:
-  Cutter(SjisString text, const KeywordMatcher& matcher)
-      : bytes_(std::move(text)), matcher_(matcher) {
+  Cutter(SjisString text, const KeywordMatcher& matcher, bool autoBreak)
+      : bytes_(std::move(text)), matcher_(matcher), autoBreak_(autoBreak) {
     FindGroups();
   }
 
@@ -58,8 +61,8 @@ class Cutter {
         continue;
       }
       TypMidSql& added = pieces.emplace_back();
-      if (scanner.Index() > 0 && scanner.Index() <= static_cast<int32_t>(SqlKeywords.size())) {
-        const TypMidSql& entry = SqlKeywords[static_cast<size_t>(scanner.Index() - 1)];
+      if (scanner.Index() > 0 && scanner.Index() <= static_cast<int32_t>(SqlKeywords().size())) {
+        const TypMidSql& entry = SqlKeywords()[static_cast<size_t>(scanner.Index() - 1)];
         added.KeyLen = entry.KeyLen;
         added.KeyWord = entry.KeyWord;
         added.LevelBefore = entry.LevelBefore;
@@ -165,7 +168,8 @@ class Cutter {
     });
   }
 
-  // Scans the text from `from` on as NextPiece does, reading no more than `limit` bytes.
+  // Scans the text from `from` on for the cut of its next piece, reading no more than `limit`
+  // bytes.
   void Scan(Cursor from, PieceScanner& scanner, size_t limit = kNone) const {
     ForEachSpan(from, [&](std::string_view span) -> size_t {
       if (scanner.Done() || scanner.Fed() >= limit) return 0;
@@ -173,8 +177,8 @@ class Cutter {
     });
   }
 
-  // MarkLeadingParen on the rest of the text: its leading blanks become spaces, and a group that
-  // starts it may be marked. False when only blanks remain.
+  // Marks the rest of the text before its next piece is cut: its leading blanks become spaces,
+  // and a group that starts it may be marked. False when only blanks remain.
   bool MarkAtFront(Cursor front) {
     if (front.sub > 0 || IsMarked(front.off)) return true;  // a marker: no blank, no "("
     size_t x = front.off;
@@ -195,7 +199,7 @@ class Cutter {
       if (PieceIsWord(q, "DISTINCT", afterDistinct)) q = afterDistinct;
       open = kMarkLe1;
       close = kMarkRi1;
-      if (!matcher_.Forced() && Ini.AutoKaigyo) spread = SpacesAt(q, kAutoBreakBlanks);
+      if (!matcher_.Forced() && autoBreak_) spread = SpacesAt(q, kAutoBreakBlanks);
     }
     const size_t closeOffset = spread ? CloseOf(x) : kNone;
     if (closeOffset != kNone) {
@@ -206,10 +210,9 @@ class Cutter {
     return true;
   }
 
-  // Whether NextPiece at `from` gives a piece that, trimmed and upper-cased, is `word`; if so,
-  // `behind` is the place behind the piece. Such a piece ends within the blanks behind the word,
-  // and the scan has decided by then or within one keyword length more, so only that much is
-  // read.
+  // Whether the piece cut at `from` is, trimmed and upper-cased, `word`; if so, `behind` is the
+  // place behind the piece. Such a piece ends within the blanks behind the word, and the scan has
+  // decided by then or within one keyword length more, so only that much is read.
   bool PieceIsWord(Cursor from, std::string_view word, Cursor& behind) const {
     size_t lead = 0, matched = 0, trail = 0;
     bool failed = false;
@@ -248,18 +251,20 @@ class Cutter {
 
   SjisString bytes_;
   const KeywordMatcher& matcher_;
+  const bool autoBreak_;  // a sub-query is spread only when it is laid out already
   std::vector<std::pair<size_t, size_t>> groups_;
   std::vector<Mark> marks_;  // pending markers, the nearest last
 };
 
 }  // namespace
 
-std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher) {
-  return Cutter(std::move(text), matcher).Run();
+std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher,
+                                    const TypIni& ini) {
+  return Cutter(std::move(text), matcher, ini.AutoKaigyo).Run();
 }
 
-std::vector<TypMidSql> CutSqlPieces(SjisString text) {
-  return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords, Ini.KyoseiKaigyo));
+std::vector<TypMidSql> CutSqlPieces(SjisString text, const TypIni& ini) {
+  return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords(), ini.KyoseiKaigyo), ini);
 }
 
 }  // namespace qb

@@ -1,11 +1,20 @@
 #include "engine/sql_runs.h"
 
+#include <array>
+
 namespace qb {
 
 namespace {
 
+// A table: the text loop below is the hot loop of every SQL line operation.
+constexpr std::array<bool, 256> kMayOpenRun = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {'\'', '"', '-', '/'}) table[c] = true;
+  return table;
+}();
+
 bool MayOpenRun(char c) {
-  return c == '\'' || c == '"' || c == '-' || c == '/';
+  return kMayOpenRun[static_cast<unsigned char>(c)];
 }
 
 SqlSpan BlockFrom(std::string_view line, size_t from, SqlRunState& state) {

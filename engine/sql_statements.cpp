@@ -1,5 +1,7 @@
 #include "engine/sql_statements.h"
 
+#include <array>
+
 #include "engine/sql_comment_runs.h"
 
 namespace qb {
@@ -34,6 +36,13 @@ size_t PastTrailingLineComment(std::string_view text, size_t from) {
   }
 }
 
+// The bytes the statement split looks at; the others are passed over by a table lookup each.
+constexpr std::array<bool, 256> kSplitBytes = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {'\'', '"', '(', ')', ';'}) table[c] = true;
+  return table;
+}();
+
 bool BlanksAndCommentsOnly(std::string_view text) {
   return TrimTrailingComments(text).empty();
 }
@@ -44,6 +53,8 @@ std::vector<std::string_view> SplitSqlStatements(std::string_view text) {
   std::vector<std::string_view> parts;
   size_t start = 0, depth = 0, i = 0;
   while (i < text.size()) {
+    while (i < text.size() && !kSplitBytes[static_cast<unsigned char>(text[i])]) ++i;
+    if (i == text.size()) break;
     const char c = text[i];
     if (IsQuote(c)) {
       i = RunEnd(text, i);

@@ -68,19 +68,41 @@ bool UpperTrimmed(std::string_view word, char (&buffer)[kLongestWord], std::stri
 }  // namespace
 
 KeyWordSet::KeyWordSet() {
-  for (const auto& entry : SqlKeywords) {
+  for (const auto& entry : SqlKeywords()) {
     if (!entry.KeyWord.empty() && entry.KeyWord.size() <= kLongestKeyWord) {
-      byLength_[entry.KeyWord.size()].push_back(entry.KeyWord);
+      Add(entry.KeyWord, kKeyWord);
+    }
+  }
+  for (std::string_view word : ReservedWords) Add(word, kReserved);
+}
+
+size_t KeyWordSet::Hash(std::string_view word) {
+  // Cheap and enough for a hundred or so words: the length and three of the bytes.
+  const size_t n = word.size();
+  return (n * 31 + static_cast<unsigned char>(word[0]) * 7 +
+          static_cast<unsigned char>(word[n - 1]) * 131 + static_cast<unsigned char>(word[n / 2])) &
+         (kSlots - 1);
+}
+
+void KeyWordSet::Add(std::string_view word, uint8_t kind) {
+  if (word.empty()) return;
+  for (size_t h = Hash(word);; h = (h + 1) & (kSlots - 1)) {
+    Slot& slot = slots_[h];
+    if (slot.kinds == 0) slot.word = word;
+    if (slot.word == word) {
+      slot.kinds |= kind;
+      return;
     }
   }
 }
 
-bool KeyWordSet::Holds(std::string_view word) const {
-  if (word.size() > kLongestKeyWord) return false;
-  for (std::string_view k : byLength_[word.size()]) {
-    if (k == word) return true;
+uint8_t KeyWordSet::Kinds(std::string_view word) const {
+  if (word.empty()) return 0;
+  for (size_t h = Hash(word);; h = (h + 1) & (kSlots - 1)) {
+    const Slot& slot = slots_[h];
+    if (slot.kinds == 0) return 0;
+    if (slot.word == word) return slot.kinds;
   }
-  return false;
 }
 
 SjisString SpaceBeforeKeywords(std::string_view text) {
@@ -88,23 +110,33 @@ SjisString SpaceBeforeKeywords(std::string_view text) {
 }
 
 SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords) {
+  return SpaceBeforeKeywords(text, keyWords, false);
+}
+
+SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords,
+                               bool upperReserved) {
   SjisString out;
   out.reserve(text.size() + text.size() / 8 + 1);
   char buffer[kLongestWord];
   // i walks the input; a space put in front of a word moves the walk onto the word's stop byte
-  // instead of past it, as the positions of the grown text say.
+  // instead of past it, as the positions of the grown text say. Both walks meet the same words,
+  // as a stop byte begins no word.
   size_t i = 0;
   while (i < text.size()) {
     size_t length = WordLength(text, i);
     std::string_view word = text.substr(i, length);
     std::string_view upper;
-    const bool isKeyword = UpperTrimmed(word, buffer, upper) && keyWords.Holds(upper);
-    if (isKeyword) {
-      out.push_back(' ');
-      out.append(word);
-      i += length;
+    const uint8_t kinds = UpperTrimmed(word, buffer, upper) ? keyWords.Kinds(upper) : 0;
+    const bool isKeyword = (kinds & KeyWordSet::kKeyWord) != 0;
+    if (isKeyword) out.push_back(' ');
+    if (upperReserved && (kinds & KeyWordSet::kReserved) != 0) {
+      for (char c : word) out.push_back(AsciiUpper(c));
     } else {
       out.append(word);
+    }
+    if (isKeyword) {
+      i += length;
+    } else {
       if (i + length < text.size()) out.push_back(text[i + length]);
       i += length + 1;
     }

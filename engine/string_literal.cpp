@@ -24,14 +24,20 @@ bool At(std::string_view text, size_t pos, std::string_view k) {
 }  // namespace
 
 SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle style) {
-  if (style == EscapeStyle::None || k.empty()) return SjisString(text);
-  // Most lines hold neither the delimiter nor a backslash.
-  if (text.find(k) == std::string_view::npos &&
-      (style != EscapeStyle::Backslash || text.find('\\') == std::string_view::npos)) {
-    return SjisString(text);
-  }
   SjisString out;
-  out.reserve(text.size() + text.size() / 8 + 2);
+  AppendEscapedLiteral(text, k, style, out);
+  return out;
+}
+
+void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle style,
+                          SjisString& out) {
+  // Most lines hold neither the delimiter nor a backslash.
+  if (style == EscapeStyle::None || k.empty() ||
+      (text.find(k) == std::string_view::npos &&
+       (style != EscapeStyle::Backslash || text.find('\\') == std::string_view::npos))) {
+    out.append(text);
+    return;
+  }
   for (size_t pos = 0; pos < text.size();) {
     if (At(text, pos, k)) {
       out.append(style == EscapeStyle::Doubled ? k : std::string_view("\\")).append(k);
@@ -45,15 +51,27 @@ SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle 
       pos += n;
     }
   }
-  return out;
 }
 
 SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle style, bool& found) {
   found = false;
   SjisString out;
   if (k.empty()) return out;
+  // Bytes that are characters of their own and neither start the delimiter nor are a backslash
+  // change nothing where they stand, so runs of them are passed over or copied at once.
+  const unsigned char k0 = static_cast<unsigned char>(k[0]);
+  auto plainEnd = [&](size_t pos) {
+    while (pos < line.size()) {
+      const unsigned char b = static_cast<unsigned char>(line[pos]);
+      if (b >= 0x80 || b == k0 || b == '\\') break;
+      ++pos;
+    }
+    return pos;
+  };
   size_t pos = 0;
   while (pos < line.size()) {
+    pos = plainEnd(pos);
+    if (pos == line.size()) break;
     if (!At(line, pos, k)) {
       pos += CharSize(line, pos);
       continue;
@@ -61,6 +79,10 @@ SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle s
     found = true;
     pos += k.size();
     while (pos < line.size()) {
+      const size_t plain = plainEnd(pos);
+      out.append(line.substr(pos, plain - pos));
+      pos = plain;
+      if (pos == line.size()) break;
       if (style == EscapeStyle::Backslash && line[pos] == '\\' && pos + 1 < line.size()) {
         if (At(line, pos + 1, k)) {
           out.append(k);

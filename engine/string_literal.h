@@ -13,6 +13,10 @@ namespace qb {
 // delimiter of more than one byte reads back only where the text does not end in a part of it.
 SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle style);
 
+// The same appended to out.
+void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle style,
+                          SjisString& out);
+
 // The literals of a line of code: the text of every literal delimited by k, in order, joined,
 // with the style's escapes undone ("\" followed by anything but k or "\" stays as written). A
 // literal that the line does not close runs to its end. found tells whether the line has one.

@@ -5,8 +5,6 @@
 
 namespace qb {
 
-std::vector<SjisString> TextLines;
-
 TextLine LineAt(std::string_view text, size_t start) {
   // memchr for each of the two bytes, in windows so that a text without one of them is not
   // searched to its end for every line: several times faster than a byte loop or find_first_of.
@@ -39,22 +37,18 @@ LineCount CountLines(std::string_view text) {
   return count;
 }
 
-std::vector<SjisString> SplitLinesInto(std::string_view text) {
+std::vector<SjisString> SplitLines(std::string_view text) {
   std::vector<SjisString> lines;
   ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
-void SplitLines(std::string_view text) {
-  TextLines = SplitLinesInto(text);
-}
-
-SjisString LinesToText() {
+SjisString LinesToText(const std::vector<SjisString>& lines) {
   size_t total = 0;
-  for (const auto& line : TextLines) total += line.size() + 2;
+  for (const auto& line : lines) total += line.size() + 2;
   SjisString out;
   out.reserve(total);
-  for (const auto& line : TextLines) {
+  for (const auto& line : lines) {
     out.append(line);
     out.append("\r\n");
   }

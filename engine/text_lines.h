@@ -1,4 +1,4 @@
-// The engine's working line array.
+// Lines of a text: splitting at line ends and joining with CR LF.
 #pragma once
 
 #include <string_view>
@@ -7,9 +7,6 @@
 #include "engine/sjis.h"
 
 namespace qb {
-
-// Filled by SplitLines at the start of every line-based routine; meaningful only during one.
-extern std::vector<SjisString> TextLines;
 
 // One line of a text: its bytes without the line end, and where the line after it starts (the
 // text's size when none follows).
@@ -39,13 +36,10 @@ struct LineCount {
 };
 LineCount CountLines(std::string_view text);
 
-// Splits the text into TextLines at every line end; the empty text gives no lines.
-void SplitLines(std::string_view text);
+// The lines of the text, split at every line end; the empty text gives no lines.
+std::vector<SjisString> SplitLines(std::string_view text);
 
-// The same split into a list of the caller's own (TextLines untouched).
-std::vector<SjisString> SplitLinesInto(std::string_view text);
-
-// Every line of TextLines followed by CR LF.
-SjisString LinesToText();
+// Every line followed by CR LF.
+SjisString LinesToText(const std::vector<SjisString>& lines);
 
 }  // namespace qb

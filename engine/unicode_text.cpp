@@ -6,11 +6,18 @@
 namespace qb {
 
 size_t AsciiRunEnd(std::string_view bytes, size_t i) {
-  // Eight bytes at a time: a byte loop is not vectorised.
+  // 32 and then eight bytes at a time: a byte loop is not vectorised.
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  while (bytes.size() - i >= 32) {
+    uint64_t w[4];
+    std::memcpy(w, bytes.data() + i, 32);
+    if (((w[0] | w[1] | w[2] | w[3]) & kHighBits) != 0) break;
+    i += 32;
+  }
   while (bytes.size() - i >= 8) {
     uint64_t word;
     std::memcpy(&word, bytes.data() + i, 8);
-    if ((word & 0x8080808080808080u) != 0) break;
+    if ((word & kHighBits) != 0) break;
     i += 8;
   }
   while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;

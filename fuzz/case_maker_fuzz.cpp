@@ -8,19 +8,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
-  qb::Ini = qb::TypIni();
-  qb::Ini.BeforePlusCnt = in.Count();
+  qb::TypIni ini;
+  ini.BeforePlusCnt = in.Count();
   std::string_view text = in.Text();
   size_t declarations = 0;
-  for (const auto& line : qb::SplitLinesInto(text)) {
+  for (const auto& line : qb::SplitLines(text)) {
     if (qb::MbPos("Const ", line) != 0) ++declarations;
   }
-  qb::SjisString out = qb::CaseMaker(text);
+  qb::SjisString out = qb::CaseMaker(text, ini);
   if (declarations == 0) {
     qb::FuzzCheck(out.empty());
     return 0;
   }
-  qb::SplitLines(out);
-  qb::FuzzCheck(qb::TextLines.size() == declarations + 2);
+  qb::FuzzCheck(qb::SplitLines(out).size() == declarations + 2);
   return 0;
 }

@@ -24,17 +24,17 @@ qb::SjisString SortedNonBlank(std::string_view s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
-  qb::Ini = qb::TypIni();
-  qb::Ini.Change = in.String();
+  qb::TypIni ini;
+  ini.Change = in.String();
   std::string_view text = in.Text();
-  std::vector<qb::SjisString> before = qb::SplitLinesInto(text);
-  qb::SplitLines(qb::ChangeSides(text));
-  qb::FuzzCheck(qb::TextLines.size() == before.size());
+  std::vector<qb::SjisString> before = qb::SplitLines(text);
+  const std::vector<qb::SjisString> after = qb::SplitLines(qb::ChangeSides(text, ini));
+  qb::FuzzCheck(after.size() == before.size());
   for (size_t i = 0; i < before.size(); ++i) {
-    if (qb::MbPos(qb::Ini.Change, before[i]) == 0) {
-      qb::FuzzCheck(qb::TextLines[i] == before[i]);
+    if (qb::MbPos(ini.Change, before[i]) == 0) {
+      qb::FuzzCheck(after[i] == before[i]);
     } else {
-      qb::FuzzCheck(SortedNonBlank(qb::TextLines[i]) == SortedNonBlank(before[i]));
+      qb::FuzzCheck(SortedNonBlank(after[i]) == SortedNonBlank(before[i]));
     }
   }
   return 0;

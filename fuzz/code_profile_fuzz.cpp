@@ -38,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.FirstLineNull = options & 0x10;
   p.PlusLastSpace = options & 0x20;
   p.LastKanma = options & 0x40;
-  qb::Ini = qb::TypIni();
-  qb::ApplyProfile(p, qb::Ini);
+  qb::TypIni ini;
+  qb::ApplyProfile(p, ini);
   if (p.Escape == qb::EscapeStyle::Backslash && !LeadBytesHaveTrailBytes(text)) return 0;
 
-  std::vector<qb::SjisString> want = qb::SplitLinesInto(text);
+  std::vector<qb::SjisString> want = qb::SplitLines(text);
   qb::CarryCommentsInCode(want);  // line comments travel as block comments
   if (p.PlusLastSpace) {
     for (auto& line : want) {
@@ -54,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!trimmed.empty() && trimmed.back() == ';') want.back().resize(trimmed.size() - 1);
   }
   if (p.FirstLineNull) want.insert(want.begin(), qb::SjisString());
-  if (qb::SplitLinesInto(qb::MinusSQL(qb::PlusSQL(text))) != want) std::abort();
+  if (qb::SplitLines(qb::MinusSQL(qb::PlusSQL(text, ini), ini)) != want) std::abort();
   return 0;
 }

@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!hasClip) clipboard.SetNoText();
   qb::JapaneseDateLocale locale;
   qb::ExpandPorts ports{clipboard, user, user, clock, locale};
-  qb::ClipData = qb::TypData();
-  qb::PhraseExpansion result = qb::ExpandPhrase(phrase, ports);
+  qb::TypData clipData;
+  qb::PhraseExpansion result = qb::ExpandPhrase(phrase, ports, clipData);
   qb::FuzzCheck(!result.cancelled || result.text.empty());
   qb::FuzzCheck(user.activations == (user.prompts > 0 ? 1 : 0));
   qb::FuzzCheck(user.restores == (user.prompts > 0 && !result.cancelled ? 1 : 0));

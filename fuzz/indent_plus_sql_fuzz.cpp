@@ -23,28 +23,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t flags = data[0], mode = data[1];
   std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
   const std::string text = (mode & 1) ? qb::GeneratedSql(bytes) : std::string(bytes);
-  qb::Ini = qb::TypIni();
-  qb::Ini.PlusLastSpace = flags & 1;
-  qb::Ini.KyoseiKaigyo = flags & 2;
-  qb::Ini.AutoKaigyo = flags & 4;
-  qb::Ini.FirstLineNull = flags & 8;
-  qb::Ini.LastKanma = false;  // so that the way back is exact
-  qb::Ini.IndentCnt = static_cast<int32_t>((flags >> 4) & 7) - 1;
-  const qb::SjisString code = qb::RunRoutine(qb::OperationCode::IndentPlusSQL, text);
-  std::vector<qb::SjisString> want = qb::SplitLinesInto(qb::IndentSQL(text));
+  qb::TypIni ini;
+  ini.PlusLastSpace = flags & 1;
+  ini.KyoseiKaigyo = flags & 2;
+  ini.AutoKaigyo = flags & 4;
+  ini.FirstLineNull = flags & 8;
+  ini.LastKanma = false;  // so that the way back is exact
+  ini.IndentCnt = static_cast<int32_t>((flags >> 4) & 7) - 1;
+  const qb::SjisString code = qb::RunRoutine(qb::OperationCode::IndentPlusSQL, text, ini);
+  std::vector<qb::SjisString> want = qb::SplitLines(qb::IndentSQL(text, ini));
   qb::CarryCommentsInCode(want);
-  if (qb::Ini.PlusLastSpace) {
+  if (ini.PlusLastSpace) {
     for (auto& line : want) {
       if (line.empty() || line.back() != ' ') line.push_back(' ');
     }
   }
-  if (qb::Ini.FirstLineNull) want.insert(want.begin(), qb::SjisString());
+  if (ini.FirstLineNull) want.insert(want.begin(), qb::SjisString());
   // Delimiters are only found where a character starts: a line that ends in half a character
   // does not come back whole.
   bool whole = true;
   for (const auto& line : want) whole = whole && qb::StartsCharacter(line, line.size());
   if (!whole) return 0;
-  const std::vector<qb::SjisString> back = qb::SplitLinesInto(qb::MinusSQL(code));
+  const std::vector<qb::SjisString> back = qb::SplitLines(qb::MinusSQL(code, ini));
   if (back != want) std::abort();
 
   // The strings joined as the code joins them. Quoted runs of the input lose their line ends
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string built;
   for (const auto& line : back) built += line;
   qb::test::SqlTokenOptions runTime;
-  runTime.quotedLineEnd = qb::Ini.PlusLastSpace ? qb::test::QuotedLineEnd::kSpaceUnlessSpaced
-                                                : qb::test::QuotedLineEnd::kNothing;
+  runTime.quotedLineEnd = ini.PlusLastSpace ? qb::test::QuotedLineEnd::kSpaceUnlessSpaced
+                                            : qb::test::QuotedLineEnd::kNothing;
   std::vector<qb::test::SqlToken> before = qb::test::SqlTokens(text, runTime);
   for (auto& token : before) {
     if (token.kind != qb::test::SqlToken::kLineComment) continue;

@@ -20,19 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t flags = data[0], numbers = data[1], mode = data[2];
   std::string_view bytes(reinterpret_cast<const char*>(data + 3), size - 3);
   const std::string text = (mode & 1) ? qb::GeneratedSql(bytes) : std::string(bytes);
-  qb::Ini = qb::TypIni();
-  qb::Ini.PlusLastSpace = flags & 1;
-  qb::Ini.LastKanma = flags & 2;
-  qb::Ini.ToUpper = flags & 4;
-  qb::Ini.AutoKaigyo = flags & 8;
-  qb::Ini.KyoseiKaigyo = flags & 16;
-  qb::Ini.AddSpaceAS = flags & 32;
-  qb::Ini.IndentCnt = static_cast<int32_t>(numbers & 7) - 2;
-  qb::Ini.MaxKetasuAS = static_cast<int32_t>(numbers >> 3) * 4 - 8;
-  const qb::SjisString out = qb::IndentSQL(text);
+  qb::TypIni ini;
+  ini.PlusLastSpace = flags & 1;
+  ini.LastKanma = flags & 2;
+  ini.ToUpper = flags & 4;
+  ini.AutoKaigyo = flags & 8;
+  ini.KyoseiKaigyo = flags & 16;
+  ini.AddSpaceAS = flags & 32;
+  ini.IndentCnt = static_cast<int32_t>(numbers & 7) - 2;
+  ini.MaxKetasuAS = static_cast<int32_t>(numbers >> 3) * 4 - 8;
+  const qb::SjisString out = qb::IndentSQL(text, ini);
   if (text.find('$') == std::string::npos) {
     const auto after = qb::test::SqlTokens(out);
-    if (qb::test::FirstDifference(qb::test::SqlTokens(text), after, qb::Ini.LastKanma) !=
+    if (qb::test::FirstDifference(qb::test::SqlTokens(text), after, ini.LastKanma) !=
             std::string::npos ||
         !qb::test::LineCommentsEndTheirLines(after)) {
       std::abort();

@@ -7,17 +7,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
-  qb::Ini = qb::TypIni();
-  qb::Ini.Comment = in.String();
-  qb::Ini.CommentBefore = in.Flag();
-  qb::Ini.CommentAfter = in.Flag();
+  qb::TypIni ini;
+  ini.Comment = in.String();
+  ini.CommentBefore = in.Flag();
+  ini.CommentAfter = in.Flag();
   std::string_view text = in.Text();
-  std::vector<qb::SjisString> before = qb::SplitLinesInto(text);
-  qb::SplitLines(qb::MinusComment(text));
-  qb::FuzzCheck(qb::TextLines.size() == before.size());
+  std::vector<qb::SjisString> before = qb::SplitLines(text);
+  const std::vector<qb::SjisString> after = qb::SplitLines(qb::MinusComment(text, ini));
+  qb::FuzzCheck(after.size() == before.size());
   for (size_t i = 0; i < before.size(); ++i) {
-    const qb::SjisString& line = qb::TextLines[i];
-    qb::FuzzCheck(line.size() + 2 * qb::Ini.Comment.size() >= before[i].size());
+    const qb::SjisString& line = after[i];
+    qb::FuzzCheck(line.size() + 2 * ini.Comment.size() >= before[i].size());
     qb::FuzzCheck(before[i].find(line) != qb::SjisString::npos);
   }
   return 0;

@@ -9,22 +9,22 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
-  qb::Ini = qb::TypIni();
-  qb::Ini.Comment = in.String();
-  qb::Ini.CommentBefore = in.Flag();
-  qb::Ini.CommentAfter = in.Flag();
+  qb::TypIni ini;
+  ini.Comment = in.String();
+  ini.CommentBefore = in.Flag();
+  ini.CommentAfter = in.Flag();
   std::string_view text = in.Text();
-  qb::SjisString marked = qb::PlusComment(text);
-  qb::SjisString unmarked = qb::MinusComment(marked);
-  qb::SplitLines(text);
+  qb::SjisString marked = qb::PlusComment(text, ini);
+  qb::SjisString unmarked = qb::MinusComment(marked, ini);
+  const std::vector<qb::SjisString> lines = qb::SplitLines(text);
   // A mark is only found where a character starts: behind a line that ends in a lone lead byte,
   // the mark's first byte is that character's trail byte.
   bool whole = true;
-  for (const auto& line : qb::TextLines) whole = whole && qb::StartsCharacter(line, line.size());
+  for (const auto& line : lines) whole = whole && qb::StartsCharacter(line, line.size());
   // A mark that holds a line end makes lines of its own (no settings file can hold one).
-  const bool markEndsLine = qb::Ini.Comment.find_first_of("\r\n") != std::string::npos;
-  if ((whole || !qb::Ini.CommentAfter) && !markEndsLine) {
-    qb::FuzzCheck(unmarked == qb::LinesToText());
+  const bool markEndsLine = ini.Comment.find_first_of("\r\n") != std::string::npos;
+  if ((whole || !ini.CommentAfter) && !markEndsLine) {
+    qb::FuzzCheck(unmarked == qb::LinesToText(lines));
   }
   return 0;
 }

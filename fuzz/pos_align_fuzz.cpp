@@ -20,21 +20,21 @@ qb::SjisString NonBlank(std::string_view s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
-  qb::Ini = qb::TypIni();
-  qb::Ini.Pos = in.String();
-  qb::Ini.Pos2 = in.String();
-  qb::Ini.BeforePlusCnt = in.Count();
+  qb::TypIni ini;
+  ini.Pos = in.String();
+  ini.Pos2 = in.String();
+  ini.BeforePlusCnt = in.Count();
   std::string_view text = in.Text();
-  std::vector<qb::SjisString> before = qb::SplitLinesInto(text);
-  qb::SjisString out = qb::PosAlign(text);
+  std::vector<qb::SjisString> before = qb::SplitLines(text);
+  qb::SjisString out = qb::PosAlign(text, ini);
   if (before.size() < 2) {
     qb::FuzzCheck(out == text);
     return 0;
   }
-  qb::SplitLines(out);
-  qb::FuzzCheck(qb::TextLines.size() == before.size());
+  const std::vector<qb::SjisString> after = qb::SplitLines(out);
+  qb::FuzzCheck(after.size() == before.size());
   for (size_t i = 0; i < before.size(); ++i) {
-    qb::FuzzCheck(NonBlank(qb::TextLines[i]) == NonBlank(before[i]));
+    qb::FuzzCheck(NonBlank(after[i]) == NonBlank(before[i]));
   }
   return 0;
 }

@@ -6,14 +6,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);
-  qb::Ini = qb::TypIni();
-  qb::Ini.Search = in.String();
-  qb::Ini.Replace = in.String();
-  qb::Ini.Kubetsu = in.Flag();
+  qb::TypIni ini;
+  ini.Search = in.String();
+  ini.Replace = in.String();
+  ini.Kubetsu = in.Flag();
   std::string_view text = in.Text();
-  qb::ReplaceText(text);
-  qb::Ini.Replace = qb::Ini.Search;
-  qb::Ini.Kubetsu = true;
-  qb::FuzzCheck(qb::ReplaceText(text) == text);
+  qb::ReplaceText(text, ini);
+  ini.Replace = ini.Search;
+  ini.Kubetsu = true;
+  qb::FuzzCheck(qb::ReplaceText(text, ini) == text);
   return 0;
 }

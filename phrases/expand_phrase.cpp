@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/clip_data.h"
 #include "engine/run_operation.h"
 #include "engine/text_helpers.h"
 #include "engine/text_lines.h"
@@ -116,15 +115,16 @@ SjisString QuoteDoubleByteRuns(std::string_view format) {
   return out;
 }
 
-PhraseExpansion ExpandPhrase(std::string_view text, ExpandPorts& ports, size_t resultFloorBytes) {
+PhraseExpansion ExpandPhrase(std::string_view text, ExpandPorts& ports, TypData& clip,
+                             size_t resultFloorBytes) {
   SjisString phrase(text);
 
   // The whole phrase once per clipboard line.
   if (MbPos("%Clip", phrase) != 0) {
-    GetClipText(ports.clipboard, false);
-    std::vector<SjisString> lines = SplitLinesInto(ClipData.ClipText);
+    GetClipText(ports.clipboard, clip, false);
+    std::vector<SjisString> lines = SplitLines(clip.ClipText);
     // A long phrase times many lines: counted as it grows.
-    ResultBudget budget(ResultLimitFor(phrase.size() + ClipData.ClipText.size(), resultFloorBytes));
+    ResultBudget budget(ResultLimitFor(phrase.size() + clip.ClipText.size(), resultFloorBytes));
     SjisString result;
     for (size_t i = 0; i < lines.size(); ++i) {
       if (i > 0) budget.Grow(2);  // the line break in front; the last one goes below

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/clip_data.h"
 #include "engine/platform_ports.h"
 #include "engine/result_budget.h"
 #include "engine/sjis.h"
@@ -45,11 +46,11 @@ struct PhraseExpansion {
   bool cancelled = false;  // the user cancelled a prompt
 };
 
-// Expands "%Clip" (the phrase once per clipboard line, read with GetClipText without keeping the
-// undo copy), then "%1In", "%2In", ... while they run on consecutively, then "%Date". Each step
-// works on the text the earlier ones produced. Throws ResultTooLargeError when the result of a
-// step would pass ResultLimitFor(the step's text and what it puts in, resultFloorBytes).
-PhraseExpansion ExpandPhrase(std::string_view phrase, ExpandPorts& ports,
+// Expands "%Clip" (the phrase once per clipboard line, read into clip with GetClipText without
+// keeping the undo copy), then "%1In", "%2In", ... while they run on consecutively, then "%Date".
+// Each step works on the text the earlier ones produced. Throws ResultTooLargeError when the result
+// of a step would pass ResultLimitFor(the step's text and what it puts in, resultFloorBytes).
+PhraseExpansion ExpandPhrase(std::string_view phrase, ExpandPorts& ports, TypData& clip,
                              size_t resultFloorBytes = kResultFloorBytes);
 
 struct MacroMatch {

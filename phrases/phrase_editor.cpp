@@ -134,17 +134,19 @@ bool PhraseEditor::RunCommand(PhraseCommand command) {
 void PhraseEditor::DispListData() {
   PhraseNode* node = ui_.Selected();
   if (!node) return;
-  FixedEdit.Title = node->text;
-  FixedEdit.Data = node->Data();
-  FixedEdit.HasChildren = node->HasChildren();
-  if (!ui_.ShowItemDialog()) return;
-  if (FixedEdit.HasChildren && FixedEdit.Title == kSeparatorTitle) {
+  TypFixed item;
+  item.Title = node->text;
+  item.Data = node->Data();
+  item.HasChildren = node->HasChildren();
+  const std::optional<TypFixed> edited = ui_.ShowItemDialog(item);
+  if (!edited) return;
+  if (item.HasChildren && edited->Title == kSeparatorTitle) {
     ui_.ShowError(kSeparatorRefusal);
     return;
   }
   ViewUpdate update(nodes_.View());
-  node->SetData(FixedEdit.Data);
-  nodes_.SetText(*node, FixedEdit.Title);
+  node->SetData(edited->Data);
+  nodes_.SetText(*node, edited->Title);
 }
 
 void PhraseEditor::AddNew(PhraseNode& node) {

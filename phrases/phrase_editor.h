@@ -52,8 +52,9 @@ class PhraseEditorUi {
   // The selected node, or null.
   virtual PhraseNode* Selected() = 0;
   virtual void Select(PhraseNode* node) = 0;
-  // The item dialog over FixedEdit: true when closed with OK (FixedEdit then holds the edits).
-  virtual bool ShowItemDialog() = 0;
+  // The item dialog over the item's title and data: the item as edited when closed with OK,
+  // none when cancelled.
+  virtual std::optional<TypFixed> ShowItemDialog(const TypFixed& item) = 0;
   // An OK/Cancel question (question icon); true for OK.
   virtual bool Confirm(const SjisString& question) = 0;
   // An error message (error icon, OK button).

@@ -130,22 +130,4 @@ std::vector<TypFixed> TreeToList(const PhraseTree& tree) {
   return items;
 }
 
-std::vector<TypFixed> NormalizePhraseList(std::vector<TypFixed> items) {
-  // The depth ListToTree gives each item: one below the previous node when its level is higher,
-  // else the ancestor at its level (0 at least).
-  for (size_t i = 0; i < items.size(); ++i) {
-    int32_t level = items[i].Level;
-    if (i == 0) {
-      items[i].Level = 0;
-    } else {
-      int32_t previous = items[i - 1].Level;
-      items[i].Level = level > previous ? previous + 1 : std::max(level, 0);
-    }
-  }
-  for (size_t i = 0; i < items.size(); ++i) {
-    items[i].HasChildren = i + 1 < items.size() && items[i + 1].Level > items[i].Level;
-  }
-  return items;
-}
-
 }  // namespace qb

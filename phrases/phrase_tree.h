@@ -119,8 +119,4 @@ PhraseTree ListToTree(const std::vector<TypFixed>& items);
 // The list always starts at level 0, rises by at most one, and has consistent child flags.
 std::vector<TypFixed> TreeToList(const PhraseTree& tree);
 
-// The list as ListToTree and TreeToList together leave it (levels and child flags repaired),
-// worked out in place without building a tree.
-std::vector<TypFixed> NormalizePhraseList(std::vector<TypFixed> items);
-
 }  // namespace qb

@@ -7,11 +7,11 @@
 
 #include "engine/quillbox_error.h"
 #include "engine/text_helpers.h"
-#include "phrases/phrase_tree.h"
 #include "settings/ini_entry.h"
 #include "settings/ini_fields.h"
 #include "settings/ini_lines.h"
 #include "settings/multi_line_value.h"
+#include "settings/normalize_phrase_list.h"
 #include "settings/profiles_section.h"
 
 namespace qb {
@@ -257,22 +257,24 @@ std::string FormatSettings(std::string_view existingBytes, const TypIni& ini,
   return out;
 }
 
-void LoadSettings(SettingsStore& store, const FilePath& exePath) {
+void LoadSettings(SettingsStore& store, const FilePath& exePath, TypIni& ini,
+                  std::vector<TypFixed>& items) {
   const FilePath file = SettingsFilePath(exePath);
   bool existed;
   std::string bytes = ReadExisting(store, file, existed);
   SettingsContent content = ParseSettings(bytes);
   bytes = std::string();
-  Ini = std::move(content.ini);
-  FixedItems = std::move(content.items);
-  if (!existed) SaveSettings(store, exePath);
+  ini = std::move(content.ini);
+  items = std::move(content.items);
+  if (!existed) SaveSettings(store, exePath, ini, items);
 }
 
-void SaveSettings(SettingsStore& store, const FilePath& exePath) {
+void SaveSettings(SettingsStore& store, const FilePath& exePath, const TypIni& ini,
+                  const std::vector<TypFixed>& items) {
   const FilePath file = SettingsFilePath(exePath);
   bool existed;
   std::string existing = ReadExisting(store, file, existed);
-  std::string content = FormatSettings(existing, Ini, FixedItems);
+  std::string content = FormatSettings(existing, ini, items);
   if (!store.ReplaceAll(file, content)) {
     throw QuillboxError("ファイル " + PathToUtf8(file) + " を作成できません");
   }

@@ -1,4 +1,4 @@
-// One fixed-phrase item, and the phrase list kept beside the settings.
+// One fixed-phrase item; the phrase list is a vector of them in pre-order with levels.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +16,5 @@ struct TypFixed {
 
   bool operator==(const TypFixed&) const = default;
 };
-
-// The phrase tree as a pre-order list with levels.
-extern std::vector<TypFixed> FixedItems;
-
-// The item passed between the phrase panel and its dialog.
-extern TypFixed FixedEdit;
 
 }  // namespace qb

@@ -58,7 +58,4 @@ struct TypIni {
   bool operator==(const TypIni&) const = default;
 };
 
-// The process-wide settings, read by the operations at the moment they run.
-extern TypIni Ini;
-
 }  // namespace qb

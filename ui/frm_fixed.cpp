@@ -56,15 +56,15 @@ void TFrmFixed::OnInitDialog() {
 }
 
 void TFrmFixed::FormShow() {
-  SetWindowSjis(TxtTitle, FixedEdit.Title);
-  SetWindowSjis(MemData, FixedEdit.Data);
+  SetWindowSjis(TxtTitle, item_.Title);
+  SetWindowSjis(MemData, item_.Data);
   SetFocus(TxtTitle);
   SendMessageW(TxtTitle, EM_SETSEL, 0, -1);
 }
 
 void TFrmFixed::OKButtonClick() {
-  FixedEdit.Title = WindowSjisOf(TxtTitle);
-  FixedEdit.Data = WindowSjisOf(MemData);
+  item_.Title = WindowSjisOf(TxtTitle);
+  item_.Data = WindowSjisOf(MemData);
   EndModal(IDOK);
 }
 

@@ -90,13 +90,13 @@ void TFrmPanel_Other::FormShow() {
   } else {
     // The indent belongs to the code profile, which the SQL page may have changed meanwhile;
     // this page's own value went into the settings when it was last hidden.
-    SetWindowSjis(TxtBeforePlusCnt, OtherPanelFromIni(Ini).BeforePlusCnt);
+    SetWindowSjis(TxtBeforePlusCnt, OtherPanelFromIni(ini_).BeforePlusCnt);
   }
   SelectRow(0);
 }
 
 void TFrmPanel_Other::GetDataObject() {
-  OtherPanelData d = OtherPanelFromIni(Ini);
+  OtherPanelData d = OtherPanelFromIni(ini_);
   SetWindowSjis(TxtChangeString, d.ChangeString);
   SetWindowSjis(TxtCommentString, d.CommentString);
   SetChecked(ChkCommentBefore, d.CommentBefore);
@@ -123,7 +123,7 @@ std::optional<bool> TFrmPanel_Other::StartupWanted() const {
 }
 
 void TFrmPanel_Other::MakeList() {
-  hotKeyList_.MakeList(Ini);
+  hotKeyList_.MakeList(ini_);
   SendMessageW(LsvHotKeys, WM_SETREDRAW, FALSE, 0);
   SendMessageW(LsvHotKeys, LVM_DELETEALLITEMS, 0, 0);
   const auto& rows = hotKeyList_.Rows();
@@ -148,8 +148,8 @@ void TFrmPanel_Other::FormHide() {
   d.CommentBefore = IsChecked(ChkCommentBefore);
   d.CommentAfter = IsChecked(ChkCommentAfter);
   d.BeforePlusCnt = WindowSjisOf(TxtBeforePlusCnt);
-  OtherPanelToIni(d, Ini);
-  hotKeyList_.StoreRows(Ini);
+  OtherPanelToIni(d, ini_);
+  hotKeyList_.StoreRows(ini_);
 }
 
 void TFrmPanel_Other::ShowModel() {
@@ -202,7 +202,7 @@ void TFrmPanel_Other::LsvHotKeysDragDrop(POINT client) {
       static_cast<int>(SendMessageW(LsvHotKeys, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
   std::optional<size_t> target;
   if (row >= 0 && (hit.flags & LVHT_ONITEM)) target = static_cast<size_t>(row);
-  if (!hotKeyList_.LsvHotKeysDragDrop(target, Ini)) return;
+  if (!hotKeyList_.LsvHotKeysDragDrop(target, ini_)) return;
   ShowModel();
   SelectRow(*target);
   SetFocus(LsvHotKeys);

@@ -11,14 +11,16 @@
 #include "settings/file_path.h"
 #include "settings/hot_key_list.h"
 #include "settings/settings_panel_data.h"
+#include "settings/typ_ini.h"
 #include "ui/form.h"
 
 namespace qb {
 
 class TFrmPanel_Other : public TForm {
  public:
-  TFrmPanel_Other(KeyNamePort& keyNames, const FilePath& exePath)
-      : TForm(L"FrmPanel_Other"), hotKeyList_(keyNames), exePath_(exePath) {}
+  // ini: the settings the page shows and stores into.
+  TFrmPanel_Other(KeyNamePort& keyNames, const FilePath& exePath, TypIni& ini)
+      : TForm(L"FrmPanel_Other"), ini_(ini), hotKeyList_(keyNames), exePath_(exePath) {}
   ~TFrmPanel_Other() override { DestroyWindowNow(); }
 
   void GetDataObject();
@@ -51,6 +53,7 @@ class TFrmPanel_Other : public TForm {
   void SizeColumns();
   LRESULT CustomDrawHotKeys(NMLVCUSTOMDRAW& draw);
 
+  TypIni& ini_;
   HotKeyList hotKeyList_;
   FilePath exePath_;
   bool dragging_ = false;

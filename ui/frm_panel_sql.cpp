@@ -97,15 +97,15 @@ void TFrmPanel_SQL::GetDataObject() {
 
 void TFrmPanel_SQL::ShowProfiles() {
   SendMessageW(CmbProfile, CB_RESETCONTENT, 0, 0);
-  for (size_t i = 0; i < Ini.Profiles.size(); ++i) {
-    const SjisString& name = Ini.Profiles[i].Name;
+  for (size_t i = 0; i < ini_.Profiles.size(); ++i) {
+    const SjisString& name = ini_.Profiles[i].Name;
     SendMessageW(CmbProfile, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SjisToWide(name).c_str()));
-    if (FindProfile({Ini.Profiles[i]}, Ini.Profile)) {
+    if (FindProfile({ini_.Profiles[i]}, ini_.Profile)) {
       SendMessageW(CmbProfile, CB_SETCURSEL, i, 0);
     }
   }
-  SetWindowSjis(TxtProfileName, Ini.Profile);
-  SqlPanelData d = SqlPanelFromIni(Ini);
+  SetWindowSjis(TxtProfileName, ini_.Profile);
+  SqlPanelData d = SqlPanelFromIni(ini_);
   SendMessageW(CmbEscape, CB_SETCURSEL, static_cast<WPARAM>(d.Escape), 0);
   SetWindowSjis(TxtHensuString, d.HensuString);
   SetWindowSjis(TxtDainyuString, d.DainyuString);
@@ -142,41 +142,41 @@ SqlPanelData TFrmPanel_SQL::ReadControls() const {
   LRESULT escape = SendMessageW(CmbEscape, CB_GETCURSEL, 0, 0);
   d.Escape = escape >= 0 && escape < static_cast<LRESULT>(std::size(kEscapeCaptions))
                  ? static_cast<EscapeStyle>(escape)
-                 : Ini.Escape;
+                 : ini_.Escape;
   return d;
 }
 
 void TFrmPanel_SQL::FormHide() {
-  SqlPanelToIni(ReadControls(), Ini);
+  SqlPanelToIni(ReadControls(), ini_);
 }
 
 // Each profile command first keeps what the fields show in the profile they belong to.
 void TFrmPanel_SQL::CmbProfileChange() {
   LRESULT index = SendMessageW(CmbProfile, CB_GETCURSEL, 0, 0);
-  if (index < 0 || static_cast<size_t>(index) >= Ini.Profiles.size()) return;
-  SqlPanelToIni(ReadControls(), Ini);
-  SelectProfile(Ini, SjisString(Ini.Profiles[static_cast<size_t>(index)].Name));
+  if (index < 0 || static_cast<size_t>(index) >= ini_.Profiles.size()) return;
+  SqlPanelToIni(ReadControls(), ini_);
+  SelectProfile(ini_, SjisString(ini_.Profiles[static_cast<size_t>(index)].Name));
   ShowProfiles();
 }
 
 void TFrmPanel_SQL::CmdAddProfileClick() {
-  SqlPanelToIni(ReadControls(), Ini);
-  if (auto refusal = AddProfile(Ini, WindowSjisOf(TxtProfileName))) return ShowError(*refusal);
+  SqlPanelToIni(ReadControls(), ini_);
+  if (auto refusal = AddProfile(ini_, WindowSjisOf(TxtProfileName))) return ShowError(*refusal);
   ShowProfiles();
 }
 
 void TFrmPanel_SQL::CmdRenameProfileClick() {
-  SqlPanelToIni(ReadControls(), Ini);
-  if (auto refusal = RenameProfile(Ini, WindowSjisOf(TxtProfileName))) return ShowError(*refusal);
+  SqlPanelToIni(ReadControls(), ini_);
+  if (auto refusal = RenameProfile(ini_, WindowSjisOf(TxtProfileName))) return ShowError(*refusal);
   ShowProfiles();
 }
 
 void TFrmPanel_SQL::CmdDeleteProfileClick() {
-  std::wstring question = L"コード形式「" + SjisToWide(Ini.Profile) + L"」を削除しますか？";
+  std::wstring question = L"コード形式「" + SjisToWide(ini_.Profile) + L"」を削除しますか？";
   if (MessageBoxW(Owner(), question.c_str(), L"Quillbox", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
     return;
-  SqlPanelToIni(ReadControls(), Ini);
-  if (auto refusal = DeleteProfile(Ini)) return ShowError(*refusal);
+  SqlPanelToIni(ReadControls(), ini_);
+  if (auto refusal = DeleteProfile(ini_)) return ShowError(*refusal);
   ShowProfiles();
 }
 

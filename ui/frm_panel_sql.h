@@ -3,13 +3,15 @@
 #pragma once
 
 #include "settings/settings_panel_data.h"
+#include "settings/typ_ini.h"
 #include "ui/form.h"
 
 namespace qb {
 
 class TFrmPanel_SQL : public TForm {
  public:
-  TFrmPanel_SQL() : TForm(L"FrmPanel_SQL") {}
+  // ini: the settings the page shows and stores into.
+  explicit TFrmPanel_SQL(TypIni& ini) : TForm(L"FrmPanel_SQL"), ini_(ini) {}
   ~TFrmPanel_SQL() override { DestroyWindowNow(); }
 
   // Copies the settings into the controls.
@@ -23,6 +25,7 @@ class TFrmPanel_SQL : public TForm {
   void OnCommand(int id, int code, HWND control) override;
 
  private:
+  TypIni& ini_;
   SqlPanelData ReadControls() const;
   // The profile list, the chosen profile and its name, then every field from the settings.
   void ShowProfiles();

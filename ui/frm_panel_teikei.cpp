@@ -107,23 +107,23 @@ void TFrmPanel_Teikei::FormShow() {
 
 void TFrmPanel_Teikei::GetDataObject() {
   MakeList();
-  SetChecked(ChkDirectOutput, Ini.DirectOutput);
-  SetChecked(OptOutputKeyCode1, Ini.OutputKeyCode == 1);
-  SetChecked(OptOutputKeyCode2, Ini.OutputKeyCode != 1);
-  SetChecked(ChkRestoreClipboard, Ini.RestoreClipboard);
-  EnableWindow(ChkRestoreClipboard, Ini.DirectOutput);
+  SetChecked(ChkDirectOutput, ini_.DirectOutput);
+  SetChecked(OptOutputKeyCode1, ini_.OutputKeyCode == 1);
+  SetChecked(OptOutputKeyCode2, ini_.OutputKeyCode != 1);
+  SetChecked(ChkRestoreClipboard, ini_.RestoreClipboard);
+  EnableWindow(ChkRestoreClipboard, ini_.DirectOutput);
 }
 
 void TFrmPanel_Teikei::MakeList() {
-  editor_.MakeList(FixedItems);
+  editor_.MakeList(items_);
 }
 
 void TFrmPanel_Teikei::FormHide() {
   TrlFixed.HideTooltip();
-  FixedItems = editor_.TreeList();
-  Ini.DirectOutput = IsChecked(ChkDirectOutput);
-  Ini.OutputKeyCode = IsChecked(OptOutputKeyCode1) ? 1 : 2;
-  Ini.RestoreClipboard = IsChecked(ChkRestoreClipboard);
+  items_ = editor_.TreeList();
+  ini_.DirectOutput = IsChecked(ChkDirectOutput);
+  ini_.OutputKeyCode = IsChecked(OptOutputKeyCode1) ? 1 : 2;
+  ini_.RestoreClipboard = IsChecked(ChkRestoreClipboard);
 }
 
 void TFrmPanel_Teikei::PmnRMenuPopup() {
@@ -155,10 +155,11 @@ bool TFrmPanel_Teikei::TrlFixedKeyDown(ShortCut key) {
   return true;
 }
 
-bool TFrmPanel_Teikei::ShowItemDialog() {
+std::optional<TypFixed> TFrmPanel_Teikei::ShowItemDialog(const TypFixed& item) {
   TrlFixed.HideTooltip();
-  TFrmFixed dialog;
-  return dialog.ShowModal(Owner()) == IDOK;
+  TFrmFixed dialog(item);
+  if (dialog.ShowModal(Owner()) != IDOK) return std::nullopt;
+  return dialog.Edited();
 }
 
 bool TFrmPanel_Teikei::Confirm(const SjisString& question) {

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "phrases/phrase_editor.h"
+#include "settings/typ_fixed.h"
+#include "settings/typ_ini.h"
 #include "ui/form.h"
 #include "ui/header_control.h"
 #include "ui/tree_list.h"
@@ -15,7 +19,9 @@ namespace qb {
 
 class TFrmPanel_Teikei : public TForm, private PhraseEditorUi {
  public:
-  TFrmPanel_Teikei() : TForm(L"FrmPanel_Teikei"), editor_(TrlFixed.Items(), *this) {}
+  // ini and items: the settings and the phrase list the page shows and stores into.
+  TFrmPanel_Teikei(TypIni& ini, std::vector<TypFixed>& items)
+      : TForm(L"FrmPanel_Teikei"), ini_(ini), items_(items), editor_(TrlFixed.Items(), *this) {}
   ~TFrmPanel_Teikei() override { DestroyWindowNow(); }
 
   void GetDataObject();
@@ -34,7 +40,7 @@ class TFrmPanel_Teikei : public TForm, private PhraseEditorUi {
   // PhraseEditorUi
   PhraseNode* Selected() override { return TrlFixed.Selected(); }
   void Select(PhraseNode* node) override { TrlFixed.Select(node); }
-  bool ShowItemDialog() override;
+  std::optional<TypFixed> ShowItemDialog(const TypFixed& item) override;
   bool Confirm(const SjisString& question) override;
   void ShowError(const SjisString& message) override;
 
@@ -45,6 +51,8 @@ class TFrmPanel_Teikei : public TForm, private PhraseEditorUi {
   void FitTree();
   HWND Owner() const { return GetAncestor(Handle(), GA_ROOT); }
 
+  TypIni& ini_;
+  std::vector<TypFixed>& items_;
   ForwardingPanel PnlData;
   HeaderControl HdcFixed;
   TTreeList TrlFixed;

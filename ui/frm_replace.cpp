@@ -1,6 +1,5 @@
 #include "ui/frm_replace.h"
 
-#include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
 #include "ui/win/wide_text.h"
 
@@ -51,15 +50,15 @@ void TFrmReplace::OnShown() {
 }
 
 void TFrmReplace::GetDataObject() {
-  SetWindowTextW(Item(kTxtSearchString), SjisToWide(Ini.Search).c_str());
-  SetWindowTextW(Item(kTxtReplaceString), SjisToWide(Ini.Replace).c_str());
-  CheckDlgButton(Handle(), kChkKubetsu, Ini.Kubetsu ? BST_CHECKED : BST_UNCHECKED);
+  SetWindowTextW(Item(kTxtSearchString), SjisToWide(strings_.Search).c_str());
+  SetWindowTextW(Item(kTxtReplaceString), SjisToWide(strings_.Replace).c_str());
+  CheckDlgButton(Handle(), kChkKubetsu, strings_.Kubetsu ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void TFrmReplace::CmdOKClick() {
-  Ini.Search = WideToSjis(WindowTextOf(Item(kTxtSearchString)));
-  Ini.Replace = WideToSjis(WindowTextOf(Item(kTxtReplaceString)));
-  Ini.Kubetsu = IsDlgButtonChecked(Handle(), kChkKubetsu) == BST_CHECKED;
+  strings_.Search = WideToSjis(WindowTextOf(Item(kTxtSearchString)));
+  strings_.Replace = WideToSjis(WindowTextOf(Item(kTxtReplaceString)));
+  strings_.Kubetsu = IsDlgButtonChecked(Handle(), kChkKubetsu) == BST_CHECKED;
   EndModal(IDOK);
 }
 

@@ -1,17 +1,29 @@
 // The Replace dialog: the search string, the replacement and the case rule of the replace
-// operation, read from and stored into the settings.
+// operation.
 #pragma once
 
 #include <functional>
 
+#include "engine/sjis.h"
 #include "ui/win/modal_dialog.h"
 
 namespace qb {
 
+// What the dialog edits: the settings Search, Replace and Kubetsu.
+struct ReplaceStrings {
+  SjisString Search;
+  SjisString Replace;
+  bool Kubetsu = false;  // letter case matters
+};
+
 class TFrmReplace : public ModalDialog {
  public:
   // activate: brings a window to the top over the window the user works in (ActivateWindow).
-  explicit TFrmReplace(std::function<void(HWND)> activate) : activate_(std::move(activate)) {}
+  TFrmReplace(ReplaceStrings strings, std::function<void(HWND)> activate)
+      : strings_(std::move(strings)), activate_(std::move(activate)) {}
+
+  // The strings shown; after OK, as entered.
+  const ReplaceStrings& Strings() const { return strings_; }
 
   bool Loaded = false;
 
@@ -26,6 +38,7 @@ class TFrmReplace : public ModalDialog {
   void GetDataObject();
   void CmdOKClick();
 
+  ReplaceStrings strings_;
   std::function<void(HWND)> activate_;
 };
 

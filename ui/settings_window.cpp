@@ -84,17 +84,17 @@ bool SettingsWindow::CreateForms() {
     CreateWindowControls();
     int dpi = layout_.Dpi();
     if (!PanelSql) {
-      auto form = std::make_unique<TFrmPanel_SQL>();
+      auto form = std::make_unique<TFrmPanel_SQL>(ini_);
       form->Create(L"FrmPanel_SQL", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelSql = std::move(form);
     }
     if (!PanelTeikei) {
-      auto form = std::make_unique<TFrmPanel_Teikei>();
+      auto form = std::make_unique<TFrmPanel_Teikei>(ini_, items_);
       form->Create(L"FrmPanel_Teikei", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelTeikei = std::move(form);
     }
     if (!PanelOther) {
-      auto form = std::make_unique<TFrmPanel_Other>(host_.KeyNames(), host_.ExeFile());
+      auto form = std::make_unique<TFrmPanel_Other>(host_.KeyNames(), host_.ExeFile(), ini_);
       form->Create(L"FrmPanel_Other", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelOther = std::move(form);
     }
@@ -205,8 +205,8 @@ void SettingsWindow::PlaceWindow(SIZE size) {
   std::optional<ScreenPoint> saved;
   if (leftAt_) {
     saved = ScreenPoint{leftAt_->x, leftAt_->y};
-  } else if (Ini.FormLeft && Ini.FormTop) {
-    saved = ScreenPoint{*Ini.FormLeft, *Ini.FormTop};
+  } else if (ini_.FormLeft && ini_.FormTop) {
+    saved = ScreenPoint{*ini_.FormLeft, *ini_.FormTop};
   }
   POINT pointer{};
   GetCursorPos(&pointer);
@@ -228,9 +228,9 @@ void SettingsWindow::HideWindow() {
 bool SettingsWindow::KeepPlace() {
   if (!leftAt_) return false;
   std::optional<int32_t> left = leftAt_->x, top = leftAt_->y;
-  bool changed = Ini.FormLeft != left || Ini.FormTop != top;
-  Ini.FormLeft = left;
-  Ini.FormTop = top;
+  bool changed = ini_.FormLeft != left || ini_.FormTop != top;
+  ini_.FormLeft = left;
+  ini_.FormTop = top;
   return changed;
 }
 
@@ -248,7 +248,7 @@ void SettingsWindow::RefuseOnOtherTab(std::string_view message) {
 }
 
 bool SettingsWindow::AcceptEdits() {
-  SjisString rightClick = Ini.RightClick, teikeiMenu = Ini.TeikeiMenu;
+  SjisString rightClick = ini_.RightClick, teikeiMenu = ini_.TeikeiMenu;
   if (PanelOther) PanelOther->EnteredHotKeys(rightClick, teikeiMenu);
   std::string problem = host_.HotKeysProblem(rightClick, teikeiMenu);
   if (!problem.empty()) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "settings/settings_window_flow.h"
+#include "settings/typ_fixed.h"
+#include "settings/typ_ini.h"
 #include "ui/form_panel.h"
 #include "ui/frm_panel_other.h"
 #include "ui/frm_panel_sql.h"
@@ -20,7 +22,9 @@ namespace qb {
 
 class SettingsWindow : private SettingsWindowSteps {
  public:
-  explicit SettingsWindow(MainFormHost& host) : host_(host) {}
+  // ini and items: the program's settings and phrase list, which the pages show and OK stores.
+  SettingsWindow(MainFormHost& host, TypIni& ini, std::vector<TypFixed>& items)
+      : host_(host), ini_(ini), items_(items) {}
   ~SettingsWindow() override;
 
   // Opens the settings window (tray left click, "メインウィンドウを開く(&O)"); with a tab, on
@@ -72,6 +76,8 @@ class SettingsWindow : private SettingsWindowSteps {
   void SelectTab(int index);
 
   MainFormHost& host_;
+  TypIni& ini_;
+  std::vector<TypFixed>& items_;
   bool controlsMade_ = false;
   ControlLayout layout_;
   int monitorDpi_ = 96;  // the window's monitor's; layout_ may be at less

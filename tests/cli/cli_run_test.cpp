@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace qb {
 namespace {
 
@@ -15,11 +18,23 @@ TEST(RunCli, UsageErrorsGiveOneLineAndStatusTwo) {
   EXPECT_TRUE(out.empty());
 }
 
+// The step of indent-sql shows which value it ran with; keys match in any letter case.
 TEST(RunCli, SetValuesAreTakenAsGivenAndLaterOnesWin) {
-  std::string out, err;
-  EXPECT_EQ(RunCli({"connect", "--set", "IndentCnt=5", "--set", "INDENTCNT=-3"}, "a", out, err), 0)
-      << err;
-  EXPECT_EQ(out, "a");
+  struct Case {
+    std::vector<std::string> sets;
+    const char* want;
+  } cases[] = {
+      {{}, "SELECT \r\n    a \r\nFROM \r\n    t "},
+      {{"IndentCnt=5", "INDENTCNT=2"}, "SELECT \r\n  a \r\nFROM \r\n  t "},
+      {{"IndentCnt=2", "indentcnt=-3"}, "SELECT \r\na \r\nFROM \r\nt "},  // none at -3
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"indent-sql"};
+    for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
+    std::string out, err;
+    EXPECT_EQ(RunCli(args, "select a from t", out, err), 0) << err;
+    EXPECT_EQ(out, c.want) << testing::PrintToString(c.sets);
+  }
 }
 
 TEST(RunCli, HelpPrintsUsage) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "settings/typ_ini.h"
+#include "tests/support/sjis_text.h"
 
 namespace qb {
 namespace {
 
+using test::Sjis;
+
 class CaseMakerTest : public ::testing::Test {
  protected:
-  void SetUp() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 TEST_F(CaseMakerTest, OneCasePerConstWithCommentsInOneColumn) {
@@ -18,7 +21,7 @@ TEST_F(CaseMakerTest, OneCasePerConstWithCommentsInOneColumn) {
       "Public Const KBN_BB As Integer = 2 ' changed\r\n"
       "Dim x As Integer\r\n"
       "Const KBN_C = 3\r\n";
-  EXPECT_EQ(CaseMaker(text),
+  EXPECT_EQ(CaseMaker(text, ini),
             "    Select Case KBN\r\n"
             "        Case KBN_A      ' new\r\n"
             "        Case KBN_BB     ' changed\r\n"
@@ -29,8 +32,8 @@ TEST_F(CaseMakerTest, OneCasePerConstWithCommentsInOneColumn) {
 TEST_F(CaseMakerTest, DeclarationsAndIndentation) {
   struct Case {
     int32_t step;
-    std::string_view text;
-    std::string_view want;
+    std::string text;
+    std::string want;
   } cases[] = {
       {4, "Const X", "    Select Case KBN\r\n        Case X  \r\n    End Select\r\n"},
       {4, "Private Const ", "    Select Case KBN\r\n        Case    \r\n    End Select\r\n"},
@@ -42,26 +45,26 @@ TEST_F(CaseMakerTest, DeclarationsAndIndentation) {
       // The comment is the rest from the first mark on, wherever it stands.
       {0, "Const A='q' ' x", "Select Case KBN\r\nCase A='q' 'q' ' x\r\nEnd Select\r\n"},
       // Widths count bytes: the two-character name is four bytes.
-      {4, "Const \x8b\xe6\x95\xaa ' k\r\nConst B ' b",
-       "    Select Case KBN\r\n        Case \x8b\xe6\x95\xaa   ' k\r\n"
-       "        Case B      ' b\r\n    End Select\r\n"},
+      {4, Sjis("Const 区分 ' k\r\nConst B ' b"),
+       Sjis("    Select Case KBN\r\n        Case 区分   ' k\r\n"
+            "        Case B      ' b\r\n    End Select\r\n")},
   };
   for (const auto& c : cases) {
-    Ini.BeforePlusCnt = c.step;
-    EXPECT_EQ(CaseMaker(c.text), c.want) << "n=" << c.step << " text=" << c.text;
+    ini.BeforePlusCnt = c.step;
+    EXPECT_EQ(CaseMaker(c.text, ini), c.want) << "n=" << c.step << " text=" << c.text;
   }
 }
 
 TEST_F(CaseMakerTest, NoDeclarationGivesTheEmptyText) {
   for (std::string_view text : {"", "const A = 1", "Public Const\r\nConstA", "\r\n"}) {
-    EXPECT_EQ(CaseMaker(text), "") << text;
+    EXPECT_EQ(CaseMaker(text, ini), "") << text;
   }
 }
 
 TEST_F(CaseMakerTest, SpaceAndMarkAreFoundCharacterWise) {
-  Ini.BeforePlusCnt = 0;
+  ini.BeforePlusCnt = 0;
   // The space and the mark behind the lead byte 0x83 are its trail bytes, not separators.
-  EXPECT_EQ(CaseMaker("Const A\x83 B\x83'"),
+  EXPECT_EQ(CaseMaker("Const A\x83 B\x83'", ini),
             "Select Case KBN\r\nCase A\x83 B\x83'\r\nEnd Select\r\n");
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class ChangeSidesTest : public ::testing::Test {
  protected:
-  void SetUp() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 TEST_F(ChangeSidesTest, SwapsOperandsAndKeepsTheSpacing) {
@@ -32,7 +32,7 @@ TEST_F(ChangeSidesTest, SwapsOperandsAndKeepsTheSpacing) {
   };
   for (const auto& c : cases) {
     SjisString want = SjisString(c.want) + "\r\n";
-    EXPECT_EQ(ChangeSides(c.line), want) << "line=" << c.line;
+    EXPECT_EQ(ChangeSides(c.line, ini), want) << "line=" << c.line;
   }
 }
 
@@ -49,14 +49,14 @@ TEST_F(ChangeSidesTest, JudgementStringIsTakenAsItStands) {
       {"@", "\x83\x40 @ b", "b @ \x83\x40\r\n"},
   };
   for (const auto& c : cases) {
-    Ini.Change = c.judge;
-    EXPECT_EQ(ChangeSides(c.text), c.want) << "judge=" << c.judge;
+    ini.Change = c.judge;
+    EXPECT_EQ(ChangeSides(c.text, ini), c.want) << "judge=" << c.judge;
   }
 }
 
 TEST_F(ChangeSidesTest, CommentPairIsSearchedCharacterWise) {
   // The space behind the lead byte 0x83 is its trail byte, so no pair of spaces starts there.
-  EXPECT_EQ(ChangeSides("a = \x83  b"), "\x83  b = a\r\n");
+  EXPECT_EQ(ChangeSides("a = \x83  b", ini), "\x83  b = a\r\n");
 }
 
 }  // namespace

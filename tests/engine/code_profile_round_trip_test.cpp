@@ -22,7 +22,7 @@ namespace {
 // documented effects of the switches: an empty first line for FirstLineNull, a blank at every line
 // end for PlusLastSpace, no final ";" for LastKanma.
 std::vector<SjisString> ExpectedLines(std::string_view sql, const CodeProfile& p) {
-  std::vector<SjisString> lines = SplitLinesInto(sql);
+  std::vector<SjisString> lines = SplitLines(sql);
   // Line comments travel as block comments (their own tests check how).
   CarryCommentsInCode(lines);
   if (p.PlusLastSpace) {
@@ -40,10 +40,10 @@ std::vector<SjisString> ExpectedLines(std::string_view sql, const CodeProfile& p
 
 // Compares line by line so that a failure names the first line that differs.
 void ExpectRoundTrip(std::string_view sql, const CodeProfile& p, const std::string& what) {
-  Ini = TypIni();
-  ApplyProfile(p, Ini);
-  SjisString code = PlusSQL(sql);
-  std::vector<SjisString> got = SplitLinesInto(MinusSQL(code));
+  TypIni ini;
+  ApplyProfile(p, ini);
+  SjisString code = PlusSQL(sql, ini);
+  std::vector<SjisString> got = SplitLines(MinusSQL(code, ini));
   std::vector<SjisString> want = ExpectedLines(sql, p);
   ASSERT_EQ(got.size(), want.size()) << p.Name << ", " << what;
   for (size_t i = 0; i < want.size(); ++i) {

@@ -3,9 +3,12 @@
 #include "engine/minus_comment.h"
 #include "engine/plus_comment.h"
 #include "settings/typ_ini.h"
+#include "tests/support/sjis_text.h"
 
 namespace qb {
 namespace {
+
+using test::Sjis;
 
 struct MarkCase {
   const char* mark;
@@ -17,11 +20,11 @@ struct MarkCase {
 
 class CommentMarksTest : public ::testing::Test {
  protected:
-  void SetUp() override { Ini = TypIni(); }
+  TypIni ini;
   void Use(const MarkCase& c) {
-    Ini.Comment = c.mark;
-    Ini.CommentBefore = c.before;
-    Ini.CommentAfter = c.after;
+    ini.Comment = c.mark;
+    ini.CommentBefore = c.before;
+    ini.CommentAfter = c.after;
   }
 };
 
@@ -37,12 +40,12 @@ TEST_F(CommentMarksTest, PlusCommentMarksEveryLineEmptyOnesToo) {
   };
   for (const auto& c : cases) {
     Use(c);
-    EXPECT_EQ(PlusComment(c.input), c.want) << "mark=" << c.mark << " input=" << c.input;
+    EXPECT_EQ(PlusComment(c.input, ini), c.want) << "mark=" << c.mark << " input=" << c.input;
   }
 }
 
 TEST_F(CommentMarksTest, PlusCommentReadsTheDefaults) {
-  EXPECT_EQ(PlusComment("Dim a\r\n"), "'Dim a\r\n");
+  EXPECT_EQ(PlusComment("Dim a\r\n", ini), "'Dim a\r\n");
 }
 
 TEST_F(CommentMarksTest, MinusCommentRemovesOneMarkAtAFixedPlace) {
@@ -69,15 +72,15 @@ TEST_F(CommentMarksTest, MinusCommentRemovesOneMarkAtAFixedPlace) {
   };
   for (const auto& c : cases) {
     Use(c);
-    EXPECT_EQ(MinusComment(c.input), c.want) << "mark=" << c.mark << " input=" << c.input;
+    EXPECT_EQ(MinusComment(c.input, ini), c.want) << "mark=" << c.mark << " input=" << c.input;
   }
 }
 
 TEST_F(CommentMarksTest, MinusCommentUndoesPlusComment) {
-  Ini.Comment = "--";
-  Ini.CommentAfter = true;
-  const std::string_view text = "a\r\n\r\n  b --\r\n\x82\xa0\r\n";
-  EXPECT_EQ(MinusComment(PlusComment(text)), text);
+  ini.Comment = "--";
+  ini.CommentAfter = true;
+  const SjisString text = Sjis("a\r\n\r\n  b --\r\nあ\r\n");
+  EXPECT_EQ(MinusComment(PlusComment(text, ini), ini), text);
 }
 
 }  // namespace

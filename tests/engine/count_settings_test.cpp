@@ -39,11 +39,7 @@ TEST(ClampCount, KeepsTheFieldRange) {
 
 class CountSettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    BuildSqlKeywords();
-  }
-  void TearDown() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 // Each routine that reads a count gives with a count far out of range what it gives with the end
@@ -76,11 +72,11 @@ TEST_F(CountSettingsTest, RoutinesUseTheClampedCount) {
        "Const A = 1 ' a\r\nConst BB = 2"},
   };
   for (const Case& c : cases) {
-    Ini = TypIni();
-    Ini.*c.count = c.clamped;
-    const SjisString want = RunRoutine(c.code, c.input);
-    Ini.*c.count = c.value;
-    EXPECT_EQ(RunRoutine(c.code, c.input), want) << c.name;
+    ini = TypIni();
+    ini.*c.count = c.clamped;
+    const SjisString want = RunRoutine(c.code, c.input, ini);
+    ini.*c.count = c.value;
+    EXPECT_EQ(RunRoutine(c.code, c.input, ini), want) << c.name;
   }
 }
 

@@ -18,11 +18,7 @@ namespace {
 
 class IndentSqlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    BuildSqlKeywords();
-  }
-  void TearDown() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 // Settings that differ from the defaults in one case.
@@ -30,17 +26,33 @@ struct Settings {
   bool plusLastSpace = false, lastKanma = true, toUpper = true, autoKaigyo = true, forced = false,
        addSpaceAs = true;
   int32_t indentCnt = 4, maxKetasuAs = 80;
-  void Apply() const {
-    Ini.PlusLastSpace = plusLastSpace;
-    Ini.LastKanma = lastKanma;
-    Ini.ToUpper = toUpper;
-    Ini.AutoKaigyo = autoKaigyo;
-    Ini.KyoseiKaigyo = forced;
-    Ini.AddSpaceAS = addSpaceAs;
-    Ini.IndentCnt = indentCnt;
-    Ini.MaxKetasuAS = maxKetasuAs;
+  TypIni AsIni() const {
+    TypIni ini;
+    ini.PlusLastSpace = plusLastSpace;
+    ini.LastKanma = lastKanma;
+    ini.ToUpper = toUpper;
+    ini.AutoKaigyo = autoKaigyo;
+    ini.KyoseiKaigyo = forced;
+    ini.AddSpaceAS = addSpaceAs;
+    ini.IndentCnt = indentCnt;
+    ini.MaxKetasuAS = maxKetasuAs;
+    return ini;
   }
 };
+
+// Any mix of the settings, counts a little out of range included.
+Settings RandomSettings(std::mt19937& rng) {
+  Settings s;
+  s.plusLastSpace = rng() % 2;
+  s.lastKanma = rng() % 2;
+  s.toUpper = rng() % 2;
+  s.autoKaigyo = rng() % 2;
+  s.forced = rng() % 2;
+  s.addSpaceAs = rng() % 2;
+  s.indentCnt = static_cast<int32_t>(rng() % 7) - 2;
+  s.maxKetasuAs = static_cast<int32_t>(rng() % 40);
+  return s;
+}
 
 Settings With(void (*change)(Settings&)) {
   Settings s;
@@ -309,28 +321,22 @@ const FormatCase kCases[] = {
 
 TEST_F(IndentSqlTest, FormatsExactly) {
   for (const auto& c : kCases) {
-    c.settings.Apply();
-    const SjisString got = IndentSQL(c.input);
+    ini = c.settings.AsIni();
+    const SjisString got = IndentSQL(c.input, ini);
     EXPECT_EQ(got, c.want) << c.name;
     if (c.stable) {
-      EXPECT_EQ(IndentSQL(got), got) << c.name << ": not a fixed point";
+      EXPECT_EQ(IndentSQL(got, ini), got) << c.name << ": not a fixed point";
     }
   }
 }
 
-TEST_F(IndentSqlTest, BuildsTheKeywordTableOnFirstUse) {
-  SqlKeywords.clear();
-  EXPECT_EQ(IndentSQL("select a from t"), "SELECT \r\n    a \r\nFROM \r\n    t ");
-  EXPECT_EQ(SqlKeywords.size(), static_cast<size_t>(kSqlKeywordCount));
-}
-
 TEST_F(IndentSqlTest, EachLineEndStyleEndsALine) {
-  Ini.PlusLastSpace = true;
+  ini.PlusLastSpace = true;
   const char* const want = "SELECT \r\n    a, \r\n    b \r\nFROM \r\n    t ";
   for (std::string eol : {"\r\n", "\n", "\r"}) {
-    EXPECT_EQ(IndentSQL("SELECT a,b" + eol + "FROM t"), want) << "line end " << eol.size();
-    EXPECT_EQ(IndentSQL("SELECT a," + eol + "b" + eol + "FROM t" + eol),
-              IndentSQL("SELECT a,\r\nb\r\nFROM t\r\n"));
+    EXPECT_EQ(IndentSQL("SELECT a,b" + eol + "FROM t", ini), want) << "line end " << eol.size();
+    EXPECT_EQ(IndentSQL("SELECT a," + eol + "b" + eol + "FROM t" + eol, ini),
+              IndentSQL("SELECT a,\r\nb\r\nFROM t\r\n", ini));
   }
 }
 
@@ -349,12 +355,12 @@ TEST_F(IndentSqlTest, FastCuttingAndLevelsMatchLiteralOnes) {
   std::mt19937 rng(2024);
   for (int round = 0; round < 3000; ++round) {
     const std::string text = Marked(reference::RandomSql(rng, static_cast<int>(rng() % 60)));
-    Ini.KyoseiKaigyo = rng() % 2;
-    Ini.AutoKaigyo = rng() % 2;
-    SCOPED_TRACE(testing::Message() << "forced " << Ini.KyoseiKaigyo << " auto " << Ini.AutoKaigyo
+    ini.KyoseiKaigyo = rng() % 2;
+    ini.AutoKaigyo = rng() % 2;
+    SCOPED_TRACE(testing::Message() << "forced " << ini.KyoseiKaigyo << " auto " << ini.AutoKaigyo
                                     << " text [" << text << "]");
-    std::vector<TypMidSql> fast = CutSqlPieces(text);
-    std::vector<TypMidSql> slow = reference::CutPieces(text, Ini.KyoseiKaigyo, Ini.AutoKaigyo);
+    std::vector<TypMidSql> fast = CutSqlPieces(text, ini);
+    std::vector<TypMidSql> slow = reference::CutPieces(text, ini.KyoseiKaigyo, ini.AutoKaigyo);
     ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(fast, slow));
     ComputeLevels(fast);
     reference::ComputeLevels(slow);
@@ -367,18 +373,10 @@ TEST_F(IndentSqlTest, FastCuttingAndLevelsMatchLiteralOnes) {
 TEST_F(IndentSqlTest, MatchesLiteralFormatter) {
   std::mt19937 rng(31337);
   for (int round = 0; round < 3000; ++round) {
-    Settings s;
-    s.plusLastSpace = rng() % 2;
-    s.lastKanma = rng() % 2;
-    s.toUpper = rng() % 2;
-    s.autoKaigyo = rng() % 2;
-    s.forced = rng() % 2;
-    s.addSpaceAs = rng() % 2;
-    s.indentCnt = static_cast<int32_t>(rng() % 7) - 2;
-    s.maxKetasuAs = static_cast<int32_t>(rng() % 40);
-    s.Apply();
+    const Settings s = RandomSettings(rng);
+    ini = s.AsIni();
     const std::string text = reference::RandomSql(rng, static_cast<int>(rng() % 60));
-    ASSERT_EQ(IndentSQL(text), reference::IndentSQL(text)) << "text [" << text << "]";
+    ASSERT_EQ(IndentSQL(text, ini), reference::IndentSQL(text, ini)) << "text [" << text << "]";
   }
 }
 
@@ -420,16 +418,8 @@ TEST_F(IndentSqlTest, KeepsEveryNonBlankByte) {
       {"$ILE1$", "("}, {"$IRE1$", ")"}, {"$RETURN$", ""},
   };
   for (int round = 0; round < 3000; ++round) {
-    Settings s;
-    s.plusLastSpace = rng() % 2;
-    s.lastKanma = rng() % 2;
-    s.toUpper = rng() % 2;
-    s.autoKaigyo = rng() % 2;
-    s.forced = rng() % 2;
-    s.addSpaceAs = rng() % 2;
-    s.indentCnt = static_cast<int32_t>(rng() % 7) - 2;
-    s.maxKetasuAs = static_cast<int32_t>(rng() % 40);
-    s.Apply();
+    const Settings s = RandomSettings(rng);
+    ini = s.AsIni();
     std::string text, want;
     for (int n = static_cast<int>(rng() % 60); n > 0; --n) {
       std::string token = reference::RandomSql(rng, 1);
@@ -444,7 +434,7 @@ TEST_F(IndentSqlTest, KeepsEveryNonBlankByte) {
       want += visible;
     }
     want = Visible(want);
-    const std::string got = Visible(IndentSQL(text));
+    const std::string got = Visible(IndentSQL(text, ini));
     SCOPED_TRACE(testing::Message() << "text [" << text << "]");
     // The final ";" goes unless a quoted run left open holds it.
     if (s.lastKanma && !want.empty() && want.back() == ';' && got != want) want.pop_back();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cp932_converter_factory.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/quillbox_error.h"
 #include "engine/unicode_text.h"
 

@@ -14,22 +14,19 @@ namespace {
 // to the last delimiter. The escape styles have their own tests.
 class PlusMinusSqlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    Ini.Escape = EscapeStyle::None;
-  }
-  void TearDown() override { Ini = TypIni(); }
+  PlusMinusSqlTest() { ini.Escape = EscapeStyle::None; }
+  TypIni ini;
 };
 
 TEST_F(PlusMinusSqlTest, PlusSqlWorkedExample) {
   const char* in = "SELECT A, B\r\n  FROM T\r\n WHERE A = 1;";
-  EXPECT_EQ(PlusSQL(in),
+  EXPECT_EQ(PlusSQL(in, ini),
             "    StrSQL = \"\"\r\n"
             "    StrSQL = StrSQL + \"SELECT A, B\"\r\n"
             "    StrSQL = StrSQL + \"  FROM T\"\r\n"
             "    StrSQL = StrSQL + \" WHERE A = 1\"\r\n");
-  Ini.PlusLastSpace = true;
-  EXPECT_EQ(PlusSQL(in),
+  ini.PlusLastSpace = true;
+  EXPECT_EQ(PlusSQL(in, ini),
             "    StrSQL = \"\"\r\n"
             "    StrSQL = StrSQL + \"SELECT A, B \"\r\n"
             "    StrSQL = StrSQL + \"  FROM T \"\r\n"
@@ -38,8 +35,8 @@ TEST_F(PlusMinusSqlTest, PlusSqlWorkedExample) {
 
 // The code joins its strings without line breaks: a line comment would swallow the rest.
 TEST_F(PlusMinusSqlTest, PlusSqlCarriesCommentsAsBlockComments) {
-  Ini.FirstLineNull = false;
-  Ini.BeforePlusCnt = 0;
+  ini.FirstLineNull = false;
+  ini.BeforePlusCnt = 0;
   const struct {
     const char* in;
     const char* want;
@@ -54,27 +51,27 @@ TEST_F(PlusMinusSqlTest, PlusSqlCarriesCommentsAsBlockComments) {
        "StrSQL = StrSQL + \"a /* one \"\r\nStrSQL = StrSQL + \"two */ /* x*/\"\r\n"
        "StrSQL = StrSQL + \"b 'p\"\r\nStrSQL = StrSQL + \"--q'\"\r\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PlusSQL(c.in), c.want) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(PlusSQL(c.in, ini), c.want) << c.in;
   // With PlusLastSpace the space goes behind the block comment, outside it.
-  Ini.PlusLastSpace = true;
-  EXPECT_EQ(PlusSQL("a -- x  \nb"),
+  ini.PlusLastSpace = true;
+  EXPECT_EQ(PlusSQL("a -- x  \nb", ini),
             "StrSQL = StrSQL + \"a /* x*/  \"\r\nStrSQL = StrSQL + \"b \"\r\n");
-  EXPECT_EQ(PlusSQL("a -- x\nb"),
+  EXPECT_EQ(PlusSQL("a -- x\nb", ini),
             "StrSQL = StrSQL + \"a /* x*/ \"\r\nStrSQL = StrSQL + \"b \"\r\n");
 }
 
 TEST_F(PlusMinusSqlTest, PlusSqlSettingsAreTrimmedAndPlacedExactly) {
-  Ini.Hensu = " s ";
-  Ini.Dainyu = "\t:=";
-  Ini.Kugiri = " ' ";
-  Ini.Renketsu = "& ";
-  Ini.Last = " ; ";
-  Ini.BeforePlusCnt = 2;
-  EXPECT_EQ(PlusSQL("a\r\nb\"c"), "  s := '';\r\n  s := s & 'a';\r\n  s := s & 'b\"c';\r\n");
+  ini.Hensu = " s ";
+  ini.Dainyu = "\t:=";
+  ini.Kugiri = " ' ";
+  ini.Renketsu = "& ";
+  ini.Last = " ; ";
+  ini.BeforePlusCnt = 2;
+  EXPECT_EQ(PlusSQL("a\r\nb\"c", ini), "  s := '';\r\n  s := s & 'a';\r\n  s := s & 'b\"c';\r\n");
   // Empty settings contribute nothing; the spaces between them stay.
-  Ini.Hensu = Ini.Dainyu = Ini.Kugiri = Ini.Renketsu = Ini.Last = "";
-  Ini.BeforePlusCnt = 0;
-  EXPECT_EQ(PlusSQL("x"), "  \r\n    x\r\n");
+  ini.Hensu = ini.Dainyu = ini.Kugiri = ini.Renketsu = ini.Last = "";
+  ini.BeforePlusCnt = 0;
+  EXPECT_EQ(PlusSQL("x", ini), "  \r\n    x\r\n");
 }
 
 TEST_F(PlusMinusSqlTest, PlusSqlEdgeCases) {
@@ -109,11 +106,11 @@ TEST_F(PlusMinusSqlTest, PlusSqlEdgeCases) {
        "StrSQL = StrSQL + \"a\"\r\nStrSQL = StrSQL + \"b\"\r\nStrSQL = StrSQL + \"c\"\r\n"},
   };
   for (const auto& c : cases) {
-    Ini.FirstLineNull = c.firstLineNull;
-    Ini.LastKanma = c.lastKanma;
-    Ini.PlusLastSpace = c.plusLastSpace;
-    Ini.BeforePlusCnt = c.indent;
-    EXPECT_EQ(PlusSQL(c.in), c.want) << c.name;
+    ini.FirstLineNull = c.firstLineNull;
+    ini.LastKanma = c.lastKanma;
+    ini.PlusLastSpace = c.plusLastSpace;
+    ini.BeforePlusCnt = c.indent;
+    EXPECT_EQ(PlusSQL(c.in, ini), c.want) << c.name;
   }
 }
 
@@ -132,17 +129,17 @@ TEST_F(PlusMinusSqlTest, MinusSqlTakesTextBetweenFirstAndLastDelimiter) {
       {"", ""},
       {"a\r\n\r\n\"b\"", "a\r\n\r\nb\r\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(MinusSQL(c.in), c.want) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(MinusSQL(c.in, ini), c.want) << c.in;
 }
 
 TEST_F(PlusMinusSqlTest, MinusSqlDelimiterRules) {
-  Ini.Kugiri = "   ";
-  EXPECT_EQ(MinusSQL("s = \"a\"\r\n"), "");
-  Ini.Kugiri = "";
-  EXPECT_EQ(MinusSQL("s = \"a\"\r\n"), "");
+  ini.Kugiri = "   ";
+  EXPECT_EQ(MinusSQL("s = \"a\"\r\n", ini), "");
+  ini.Kugiri = "";
+  EXPECT_EQ(MinusSQL("s = \"a\"\r\n", ini), "");
   // A longer delimiter, trimmed; the closing one is the last full occurrence.
-  Ini.Kugiri = " <<";
-  EXPECT_EQ(MinusSQL("x <<a<<b<<<"), "a<<b<\r\n");
+  ini.Kugiri = " <<";
+  EXPECT_EQ(MinusSQL("x <<a<<b<<<", ini), "a<<b<\r\n");
   // Neither delimiter is ever found on a trail byte ("\x83\x40" is one character whose second
   // byte is "@", "\x95\x5c" one whose second byte is "\").
   struct Case {
@@ -158,8 +155,8 @@ TEST_F(PlusMinusSqlTest, MinusSqlDelimiterRules) {
       {"@@", "@@\x83@@@", "\x83@\r\n"},  // overlapping: the last one where a character starts
   };
   for (const auto& c : cases) {
-    Ini.Kugiri = c.delimiter;
-    EXPECT_EQ(MinusSQL(c.in), c.want) << c.in;
+    ini.Kugiri = c.delimiter;
+    EXPECT_EQ(MinusSQL(c.in, ini), c.want) << c.in;
   }
 }
 
@@ -169,13 +166,13 @@ TEST_F(PlusMinusSqlTest, MinusOfPlusGivesBackTheLines) {
   const std::string alphabet[] = {"a",        "Z",        " ", "  ", ";", "\"", "'",       "\t",
                                   "\x83\x40", "\x82\xa0", "(", ",",  "@", "\\", "\x81\x5c"};
   for (int round = 0; round < 2000; ++round) {
-    Ini = TypIni();
-    Ini.FirstLineNull = rng() % 2;
-    Ini.LastKanma = rng() % 2;
-    Ini.PlusLastSpace = rng() % 2;
-    Ini.BeforePlusCnt = static_cast<int32_t>(rng() % 4) - 1;
+    ini = TypIni();
+    ini.FirstLineNull = rng() % 2;
+    ini.LastKanma = rng() % 2;
+    ini.PlusLastSpace = rng() % 2;
+    ini.BeforePlusCnt = static_cast<int32_t>(rng() % 4) - 1;
     const char* delimiters[] = {"\"", "'", " ## ", "@"};
-    Ini.Kugiri = delimiters[rng() % 4];
+    ini.Kugiri = delimiters[rng() % 4];
     std::string text;
     for (int n = rng() % 5; n > 0; --n) {
       for (int m = rng() % 6; m > 0; --m) text += alphabet[rng() % std::size(alphabet)];
@@ -183,19 +180,19 @@ TEST_F(PlusMinusSqlTest, MinusOfPlusGivesBackTheLines) {
     }
     if (rng() % 2) text += alphabet[rng() % std::size(alphabet)];
     // What the options say happens to the lines.
-    std::vector<std::string> want = SplitLinesInto(text);
-    if (Ini.PlusLastSpace) {
+    std::vector<std::string> want = SplitLines(text);
+    if (ini.PlusLastSpace) {
       for (auto& l : want) {
         if (l.empty() || l.back() != ' ') l += ' ';
       }
     }
-    if (Ini.LastKanma && !want.empty()) {
+    if (ini.LastKanma && !want.empty()) {
       std::string t = TrimRight(want.back());
       if (!t.empty() && t.back() == ';') want.back().resize(t.size() - 1);
     }
-    if (Ini.FirstLineNull) want.insert(want.begin(), "");
-    std::string plus = PlusSQL(text);
-    EXPECT_EQ(SplitLinesInto(MinusSQL(plus)), want) << "input: " << text;
+    if (ini.FirstLineNull) want.insert(want.begin(), "");
+    std::string plus = PlusSQL(text, ini);
+    EXPECT_EQ(SplitLines(MinusSQL(plus, ini)), want) << "input: " << text;
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class PosAlignTest : public ::testing::Test {
  protected:
-  void SetUp() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 TEST_F(PosAlignTest, AlignsCommentsWithTheDefaults) {
@@ -17,7 +17,7 @@ TEST_F(PosAlignTest, AlignsCommentsWithTheDefaults) {
       "Dim a As Integer ' count\r\n"
       "Dim name As String   ' user name\r\n"
       "x = 1\r\n";
-  EXPECT_EQ(PosAlign(text),
+  EXPECT_EQ(PosAlign(text, ini),
             "Dim a As Integer    ' count     \r\n"
             "Dim name As String  ' user name \r\n"
             "x = 1               \r\n");
@@ -25,7 +25,7 @@ TEST_F(PosAlignTest, AlignsCommentsWithTheDefaults) {
 
 TEST_F(PosAlignTest, FewerThanTwoLinesComeBackUnchanged) {
   for (std::string_view text : {"", "a   ' x", "a   ' x\r\n", "a   ' x\n", "a   ' x\r"}) {
-    EXPECT_EQ(PosAlign(text), text);
+    EXPECT_EQ(PosAlign(text, ini), text);
   }
 }
 
@@ -54,20 +54,20 @@ TEST_F(PosAlignTest, ColumnsForEachCombinationOfStrings) {
       {"@", "", 4, "\x83\x40\r\nab @ y", "\x83\x40  \r\nab  @ y \r\n"},
   };
   for (const auto& c : cases) {
-    Ini.Pos = c.first;
-    Ini.Pos2 = c.second;
-    Ini.BeforePlusCnt = c.tabWidth;
-    EXPECT_EQ(PosAlign(c.text), c.want)
+    ini.Pos = c.first;
+    ini.Pos2 = c.second;
+    ini.BeforePlusCnt = c.tabWidth;
+    EXPECT_EQ(PosAlign(c.text, ini), c.want)
         << "first=" << c.first << " second=" << c.second << " n=" << c.tabWidth;
   }
 }
 
 TEST_F(PosAlignTest, BlankColumnsAreClearedOnlyBehindTheLastNonBlankOne) {
-  Ini.Pos = "'";
-  Ini.Pos2 = "//";
+  ini.Pos = "'";
+  ini.Pos2 = "//";
   // Line 2 has only the second string: its first column stays as fill before it. Line 3 is
   // blank and comes back empty.
-  EXPECT_EQ(PosAlign("a ' b // c\r\nd // e\r\n  "),
+  EXPECT_EQ(PosAlign("a ' b // c\r\nd // e\r\n  ", ini),
             "a   ' b // c\r\n"
             "    d   // e\r\n"
             "\r\n");

@@ -28,11 +28,11 @@ TEST(ReplaceText, ReplacesEveryOccurrenceInTheWholeText) {
       {"\x83\x41", "x", false, "\x83\x61\x83\x41", "\x83\x61x"},  // double-byte letters exact
   };
   for (const auto& c : cases) {
-    Ini = TypIni();
-    Ini.Search = c.search;
-    Ini.Replace = c.replace;
-    Ini.Kubetsu = c.kubetsu;
-    EXPECT_EQ(ReplaceText(c.text), c.want) << "search=" << c.search << " text=" << c.text;
+    TypIni ini;
+    ini.Search = c.search;
+    ini.Replace = c.replace;
+    ini.Kubetsu = c.kubetsu;
+    EXPECT_EQ(ReplaceText(c.text, ini), c.want) << "search=" << c.search << " text=" << c.text;
   }
 }
 

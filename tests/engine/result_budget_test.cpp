@@ -39,48 +39,47 @@ TEST(ResultLimitFor, LargerOfTheFloorAndSixtyFourTimesTheInput) {
 
 class ResultBudgetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    ClipData = TypData();
-    BuildSqlKeywords();
-  }
-  void TearDown() override { Ini = TypIni(); }
+  TypData clip;
+  TypIni ini;
 };
 
 struct GrowingCase {
   const char* name;
   OperationCode code;
   std::string input;
-  std::function<void()> settings;
+  std::function<void(TypIni&)> settings;  // from the defaults
 };
 
 // Every operation that can give more than it reads, with an input that shows how.
 std::vector<GrowingCase> GrowingCases() {
   const std::string lines = Repeat("a ' x\r\n", 50);
   return {
-      {"indent: nesting", OperationCode::IndentSQL, NestedParens(40), [] {}},
+      {"indent: nesting", OperationCode::IndentSQL, NestedParens(40), [](TypIni&) {}},
       {"indent: AS and a blank at line ends", OperationCode::IndentSQL,
        "select a as x, bbbbbbbbbbbb as y, (c) from t where (a = 1);",
-       [] { Ini.PlusLastSpace = true; }},
+       [](TypIni& ini) { ini.PlusLastSpace = true; }},
       {"indent: forced breaks", OperationCode::IndentSQL, "select a from t where x in (1, 2)",
-       [] { Ini.KyoseiKaigyo = true; }},
-      {"indent-plus-sql", OperationCode::IndentPlusSQL, NestedParens(20), [] {}},
-      {"plus-sql", OperationCode::PlusSQL, "a\r\nb;  ", [] { Ini.Hensu = std::string(100, 'h'); }},
+       [](TypIni& ini) { ini.KyoseiKaigyo = true; }},
+      {"indent-plus-sql", OperationCode::IndentPlusSQL, NestedParens(20), [](TypIni&) {}},
+      {"plus-sql", OperationCode::PlusSQL, "a\r\nb;  ",
+       [](TypIni& ini) { ini.Hensu = std::string(100, 'h'); }},
       {"plus-comment", OperationCode::PlusComment, lines,
-       [] {
-         Ini.Comment = "-- ";
-         Ini.CommentAfter = true;
+       [](TypIni& ini) {
+         ini.Comment = "-- ";
+         ini.CommentAfter = true;
        }},
       {"pos-align: one long line", OperationCode::PosAlign,
-       std::string(300, 'w') + " ' x // y\r\n" + lines + "  \r\nz // q", [] { Ini.Pos2 = "//"; }},
+       std::string(300, 'w') + " ' x // y\r\n" + lines + "  \r\nz // q",
+       [](TypIni& ini) { ini.Pos2 = "//"; }},
       {"pos-align: no tab width", OperationCode::PosAlign, lines + "\r\n  ",
-       [] { Ini.BeforePlusCnt = 0; }},
+       [](TypIni& ini) { ini.BeforePlusCnt = 0; }},
       {"case-maker", OperationCode::CaseMaker,
-       "Const " + std::string(200, 'N') + " = 1 ' n\r\n" + Repeat("Const A = 2\r\n", 30), [] {}},
+       "Const " + std::string(200, 'N') + " = 1 ' n\r\n" + Repeat("Const A = 2\r\n", 30),
+       [](TypIni&) {}},
       {"replace", OperationCode::Replace, Repeat("ab", 100),
-       [] {
-         Ini.Search = "A";
-         Ini.Replace = std::string(50, 'r');
+       [](TypIni& ini) {
+         ini.Search = "A";
+         ini.Replace = std::string(50, 'r');
        }},
   };
 }
@@ -88,12 +87,12 @@ std::vector<GrowingCase> GrowingCases() {
 // The count is exact: a limit of the result's own size lets it through, one byte less stops it.
 TEST_F(ResultBudgetTest, LimitOfTheResultSizeIsTheLastThatPasses) {
   for (const GrowingCase& c : GrowingCases()) {
-    Ini = TypIni();
-    c.settings();
-    const SjisString whole = RunRoutine(c.code, c.input);
+    ini = TypIni();
+    c.settings(ini);
+    const SjisString whole = RunRoutine(c.code, c.input, ini);
     ASSERT_FALSE(whole.empty()) << c.name;
-    EXPECT_EQ(RunRoutine(c.code, c.input, whole.size()), whole) << c.name;
-    EXPECT_THROW(RunRoutine(c.code, c.input, whole.size() - 1), ResultTooLargeError) << c.name;
+    EXPECT_EQ(RunRoutine(c.code, c.input, ini, whole.size()), whole) << c.name;
+    EXPECT_THROW(RunRoutine(c.code, c.input, ini, whole.size() - 1), ResultTooLargeError) << c.name;
   }
 }
 
@@ -101,29 +100,29 @@ TEST_F(ResultBudgetTest, LimitOfTheResultSizeIsTheLastThatPasses) {
 // taken: the test would run out of memory (or for minutes) otherwise.
 TEST_F(ResultBudgetTest, HostileInputsStopAtTheLimit) {
   const GrowingCase cases[] = {
-      {"20,000 nested parentheses", OperationCode::IndentSQL, NestedParens(20000), [] {}},
-      {"nesting, then code", OperationCode::IndentPlusSQL, NestedParens(20000), [] {}},
+      {"20,000 nested parentheses", OperationCode::IndentSQL, NestedParens(20000), [](TypIni&) {}},
+      {"nesting, then code", OperationCode::IndentPlusSQL, NestedParens(20000), [](TypIni&) {}},
       {"AS after a wide field", OperationCode::IndentSQL,
        "select " + std::string(990, 'w') + " as w, " + Repeat("a as b, ", 100000) + "x from t",
-       [] { Ini.MaxKetasuAS = 999; }},
+       [](TypIni& ini) { ini.MaxKetasuAS = 999; }},
       {"one long line among many", OperationCode::PosAlign,
-       std::string(100000, 'w') + " ' x\r\n" + Repeat("a ' x\r\n", 20000), [] {}},
+       std::string(100000, 'w') + " ' x\r\n" + Repeat("a ' x\r\n", 20000), [](TypIni&) {}},
       {"one long name among many", OperationCode::CaseMaker,
-       "Const " + std::string(100000, 'N') + "\r\n" + Repeat("Const A\r\n", 20000), [] {}},
+       "Const " + std::string(100000, 'N') + "\r\n" + Repeat("Const A\r\n", 20000), [](TypIni&) {}},
       {"a long replacement", OperationCode::Replace, std::string(100000, 'a'),
-       [] {
-         Ini.Search = "a";
-         Ini.Replace = std::string(100000, 'r');
+       [](TypIni& ini) {
+         ini.Search = "a";
+         ini.Replace = std::string(100000, 'r');
        }},
       {"a long comment mark", OperationCode::PlusComment, Repeat("\r\n", 100000),
-       [] { Ini.Comment = std::string(100000, '-'); }},
+       [](TypIni& ini) { ini.Comment = std::string(100000, '-'); }},
       {"a long variable name", OperationCode::PlusSQL, Repeat("\r\n", 100000),
-       [] { Ini.Hensu = std::string(100000, 'v'); }},
+       [](TypIni& ini) { ini.Hensu = std::string(100000, 'v'); }},
   };
   for (const GrowingCase& c : cases) {
-    Ini = TypIni();
-    c.settings();
-    EXPECT_THROW(RunRoutine(c.code, c.input, ResultLimitFor(c.input.size(), kMB)),
+    ini = TypIni();
+    c.settings(ini);
+    EXPECT_THROW(RunRoutine(c.code, c.input, ini, ResultLimitFor(c.input.size(), kMB)),
                  ResultTooLargeError)
         << c.name;
   }
@@ -135,19 +134,19 @@ TEST_F(ResultBudgetTest, OperationTooLargeLeavesTheClipboardAsItWas) {
   NullBusyCursor cursor;
   OperationPorts ports{clipboard, cursor, {}};
   try {
-    RunOperation(OperationCode::IndentSQL, ports, kMB);
+    RunOperation(OperationCode::IndentSQL, ports, clip, ini, kMB);
     FAIL() << "no error";
   } catch (const QuillboxError& e) {
     EXPECT_STREQ(e.what(), "結果が大きすぎます。");
   }
   EXPECT_EQ(clipboard.Content(), SjisString(input));
   EXPECT_EQ(clipboard.Writes(), 0);
-  EXPECT_EQ(ClipData.ClipText, input);
+  EXPECT_EQ(clip.ClipText, input);
   EXPECT_EQ(cursor.Depth(), 0);
   // The same operation within the limit goes through.
   MemoryClipboard small(NestedParens(3));
   OperationPorts smallPorts{small, cursor, {}};
-  RunOperation(OperationCode::IndentSQL, smallPorts, kMB);
+  RunOperation(OperationCode::IndentSQL, smallPorts, clip, ini, kMB);
   EXPECT_EQ(small.Writes(), 1);
 }
 

@@ -19,10 +19,8 @@ class LockedClipboard : public MemoryClipboard {
 
 class RunOperationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClipData = TypData();
-    Ini = TypIni();
-  }
+  TypData clip;
+  TypIni ini;
   OperationPorts Ports(ClipboardPort& clipboard) { return {clipboard, cursor_, {}}; }
   NullBusyCursor cursor_;
 };
@@ -30,72 +28,72 @@ class RunOperationTest : public ::testing::Test {
 TEST_F(RunOperationTest, RunsRoutineAndKeepsUndo) {
   MemoryClipboard clipboard("a\r\nb\r\n");
   auto ports = Ports(clipboard);
-  EXPECT_TRUE(RunOperation(OperationCode::ConnectSQL, ports));
+  EXPECT_TRUE(RunOperation(OperationCode::ConnectSQL, ports, clip, ini));
   EXPECT_EQ(clipboard.Content(), SjisString("ab"));
-  EXPECT_EQ(ClipData.ClipText, "ab");
-  EXPECT_EQ(ClipData.UndoText, "a\r\nb\r\n");
+  EXPECT_EQ(clip.ClipText, "ab");
+  EXPECT_EQ(clip.UndoText, "a\r\nb\r\n");
   EXPECT_EQ(cursor_.Depth(), 0);
 }
 
 TEST_F(RunOperationTest, ClipboardWithoutTextChangesNothing) {
-  ClipData.UndoText = "earlier";
-  ClipData.ClipText = "x";
+  clip.UndoText = "earlier";
+  clip.ClipText = "x";
   MemoryClipboard clipboard;
   clipboard.SetNoText();
   auto ports = Ports(clipboard);
-  EXPECT_FALSE(RunOperation(OperationCode::ConnectSQL, ports));
+  EXPECT_FALSE(RunOperation(OperationCode::ConnectSQL, ports, clip, ini));
   EXPECT_FALSE(clipboard.Content().has_value());
   EXPECT_EQ(clipboard.Writes(), 0);
-  EXPECT_EQ(ClipData.UndoText, "earlier");
-  EXPECT_EQ(ClipData.ClipText, "");
+  EXPECT_EQ(clip.UndoText, "earlier");
+  EXPECT_EQ(clip.ClipText, "");
   EXPECT_EQ(cursor_.Depth(), 0);
 }
 
 TEST_F(RunOperationTest, EmptyResultStillReplacesClipboard) {
   MemoryClipboard clipboard("\r\n");
   auto ports = Ports(clipboard);
-  RunOperation(OperationCode::ConnectSQL, ports);
+  RunOperation(OperationCode::ConnectSQL, ports, clip, ini);
   EXPECT_EQ(clipboard.Content(), SjisString(""));
   EXPECT_EQ(clipboard.Writes(), 1);
 }
 
 TEST_F(RunOperationTest, UndoBeforeAnyOperationLeavesTheClipboardAlone) {
   MemoryClipboard clipboard("something");
-  Undo1Click(clipboard);
+  Undo1Click(clipboard, clip);
   EXPECT_EQ(clipboard.Content(), SjisString("something"));
   EXPECT_EQ(clipboard.Writes(), 0);
   // An operation on a clipboard without text keeps nothing to go back to either.
   clipboard.SetNoText();
   auto ports = Ports(clipboard);
-  RunOperation(OperationCode::ConnectSQL, ports);
-  Undo1Click(clipboard);
+  RunOperation(OperationCode::ConnectSQL, ports, clip, ini);
+  Undo1Click(clipboard, clip);
   EXPECT_EQ(clipboard.Writes(), 0);
   // The first operation that reads text makes undo work.
   clipboard.WriteText("a\r\nb");
-  RunOperation(OperationCode::ConnectSQL, ports);
-  Undo1Click(clipboard);
+  RunOperation(OperationCode::ConnectSQL, ports, clip, ini);
+  Undo1Click(clipboard, clip);
   EXPECT_EQ(clipboard.Content(), SjisString("a\r\nb"));
 }
 
 TEST_F(RunOperationTest, RepeatedUndoToggles) {
   MemoryClipboard clipboard("a\r\nb");
   auto ports = Ports(clipboard);
-  RunOperation(OperationCode::ConnectSQL, ports);
+  RunOperation(OperationCode::ConnectSQL, ports, clip, ini);
   clipboard.WriteText("another program's text");  // undo does not read the clipboard
-  Undo1Click(clipboard);
+  Undo1Click(clipboard, clip);
   EXPECT_EQ(clipboard.Content(), SjisString("a\r\nb"));
-  Undo1Click(clipboard);
+  Undo1Click(clipboard, clip);
   EXPECT_EQ(clipboard.Content(), SjisString("ab"));
-  Undo1Click(clipboard);
+  Undo1Click(clipboard, clip);
   EXPECT_EQ(clipboard.Content(), SjisString("a\r\nb"));
 }
 
 TEST_F(RunOperationTest, FailedWriteLeavesStateAsReadLeftItAndRestoresCursor) {
   LockedClipboard clipboard("a\r\nb");
   auto ports = Ports(clipboard);
-  EXPECT_THROW(RunOperation(OperationCode::ConnectSQL, ports), QuillboxError);
-  EXPECT_EQ(ClipData.ClipText, "a\r\nb");
-  EXPECT_EQ(ClipData.UndoText, "a\r\nb");
+  EXPECT_THROW(RunOperation(OperationCode::ConnectSQL, ports, clip, ini), QuillboxError);
+  EXPECT_EQ(clip.ClipText, "a\r\nb");
+  EXPECT_EQ(clip.UndoText, "a\r\nb");
   EXPECT_EQ(cursor_.Depth(), 0);
 }
 
@@ -103,26 +101,26 @@ TEST_F(RunOperationTest, ReplaceSavesSettingsAfterwardsOthersDoNot) {
   int saves = 0;
   MemoryClipboard clipboard("abc");
   OperationPorts ports{clipboard, cursor_, [&] { ++saves; }};
-  RunOperation(OperationCode::ConnectSQL, ports);
+  RunOperation(OperationCode::ConnectSQL, ports, clip, ini);
   EXPECT_EQ(saves, 0);
-  Ini.Search = "b";
-  Ini.Replace = "x";
-  RunOperation(OperationCode::Replace, ports);
+  ini.Search = "b";
+  ini.Replace = "x";
+  RunOperation(OperationCode::Replace, ports, clip, ini);
   EXPECT_EQ(clipboard.Content(), SjisString("axc"));
   EXPECT_EQ(saves, 1);
 }
 
 TEST(GetClipText, KeepUndoClearLeavesUndoAlone) {
-  ClipData = TypData();
-  ClipData.UndoText = "undo";
+  TypData clip;
+  clip.UndoText = "undo";
   MemoryClipboard clipboard("clip");
-  EXPECT_TRUE(GetClipText(clipboard, false));
-  EXPECT_EQ(ClipData.ClipText, "clip");
-  EXPECT_EQ(ClipData.UndoText, "undo");
+  EXPECT_TRUE(GetClipText(clipboard, clip, false));
+  EXPECT_EQ(clip.ClipText, "clip");
+  EXPECT_EQ(clip.UndoText, "undo");
   clipboard.SetNoText();
-  EXPECT_FALSE(GetClipText(clipboard, true));
-  EXPECT_EQ(ClipData.ClipText, "");
-  EXPECT_EQ(ClipData.UndoText, "undo");
+  EXPECT_FALSE(GetClipText(clipboard, clip, true));
+  EXPECT_EQ(clip.ClipText, "");
+  EXPECT_EQ(clip.UndoText, "undo");
 }
 
 }  // namespace

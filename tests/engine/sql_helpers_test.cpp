@@ -1,13 +1,13 @@
-// The formatter's lexical helpers: their examples, and the fast versions against the literal
-// ones of sql_reference.h on generated text.
+// The formatter's lexical helpers and its cutting step: their examples, and the fast versions
+// against the literal ones of sql_reference.h on generated text.
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "engine/next_piece.h"
 #include "engine/normalize_piece.h"
 #include "engine/paren_marks.h"
 #include "engine/sql_keywords.h"
+#include "engine/sql_piece_cutter.h"
 #include "engine/sql_words.h"
 #include "engine/statement_marks.h"
 #include "settings/typ_ini.h"
@@ -18,11 +18,7 @@ namespace {
 
 class SqlHelpersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    BuildSqlKeywords();
-  }
-  void TearDown() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 TEST_F(SqlHelpersTest, WordAt) {
@@ -63,45 +59,136 @@ TEST_F(SqlHelpersTest, SpaceBeforeKeywordsAndUpperReservedWords) {
   EXPECT_EQ(UpperReservedWords("select 'select' from t_from top"),
             "SELECT 'select' FROM t_from TOP");
   EXPECT_EQ(UpperReservedWords("nvl2(a,b) in(x)"), "NVL2(a,b) IN(x)");
-  // Without a keyword table nothing is a keyword.
-  SqlKeywords.clear();
-  EXPECT_EQ(SpaceBeforeKeywords("SELECT a"), "SELECT a");
 }
 
-TEST_F(SqlHelpersTest, NextPiece) {
-  struct Case {
-    const char* text;
-    bool forced;
-    const char* piece;
-    int index;
-  } cases[] = {
-      {" SELECT a, b", false, " SELECT ", 2},
-      {"a, b", false, "a,", 1},
-      {" b  FROM t", false, " b ", 0},
-      {"x IN (SELECT y FROM u) AND z", false, "x IN (SELECT y FROM u) AND ", 14},
-      {"a = 'x FROM y' AND b", false, "a = 'x FROM y' AND ", 14},
-      {"x) FROM t", false, "x) FROM t", 0},
-      {" UNION  ALL  SELECT b", false, " UNION ", 5},
-      {" ALL  SELECT b", false, " ALL ", 6},
-      {" GROUP  BY x", false, " GROUP  BY x", 0},
-      {"", false, "", 0},
-      {" insert into t  values (1)", false, " insert into ", 17},
-      {"x  INSERT INTO t", false, "x  INSERT INTO t", 0},  // only at the start
-      {"x IN (1, 2)", true, "x IN ", 0},
-      {"(1, 2)", true, "(", 25},
-      {"1)", true, "1", 0},
-      {"a $LE1$ b", false, "a ", 0},
-      {"$RETURN$ b", false, "$RETURN$", 33},
-      {"a 'open FROM b", false, "a 'open FROM b", 0},
-  };
-  for (const auto& c : cases) {
-    Ini.KyoseiKaigyo = c.forced;
-    NextPieceResult r = NextPiece(c.text);
-    EXPECT_EQ(r.piece, c.piece) << c.text;
-    EXPECT_EQ(r.index, c.index) << c.text;
-    EXPECT_EQ(r.pieceText, r.piece.empty() || r.piece.back() != ' ' ? r.piece + " " : r.piece);
+// A piece as the cutting should give it: its text, and the number of its keyword (0 for none).
+struct Cut {
+  const char* text;
+  int keyword;
+  bool breakBefore = false;  // set by a comment's line break in front
+};
+
+std::vector<TypMidSql> Pieces(const std::vector<Cut>& cuts) {
+  std::vector<TypMidSql> pieces;
+  for (const Cut& c : cuts) {
+    TypMidSql& p = pieces.emplace_back();
+    if (c.keyword > 0) p = SqlKeywords()[static_cast<size_t>(c.keyword - 1)];
+    p.Text = c.text;
+    p.BreakBefore = p.BreakBefore || c.breakBefore;
   }
-  EXPECT_EQ(NextPiece("a,").pieceText, "a, ");
+  return pieces;
+}
+
+struct CutCase {
+  const char* text;
+  bool forced, autoKaigyo;
+  std::vector<Cut> want;
+};
+
+void ExpectCuts(const std::vector<CutCase>& cases) {
+  for (const auto& c : cases) {
+    TypIni ini;
+    ini.KyoseiKaigyo = c.forced;
+    ini.AutoKaigyo = c.autoKaigyo;
+    EXPECT_EQ(CutSqlPieces(c.text, ini), Pieces(c.want))
+        << "forced " << c.forced << " auto " << c.autoKaigyo << " text [" << c.text << "]";
+  }
+}
+
+TEST_F(SqlHelpersTest, CutsAtKeywords) {
+  ExpectCuts({
+      {" SELECT a, b", false, true, {{" SELECT ", 2}, {"a, ", 1}, {" b ", 0}}},
+      {" b  FROM t", false, true, {{" b ", 0}, {" FROM ", 7}, {"t ", 0}}},
+      // Nothing inside parentheses or quotes is cut.
+      {"x IN (SELECT y FROM u) AND z",
+       false,
+       true,
+       {{"x IN (SELECT y FROM u) AND ", 14}, {"z ", 0}}},
+      {"a = 'x FROM y' AND b", false, true, {{"a = 'x FROM y' AND ", 14}, {"b ", 0}}},
+      {"a 'open FROM b", false, true, {{"a 'open FROM b ", 0}}},
+      {"x) FROM t", false, true, {{"x) FROM t ", 0}}},
+      {" UNION  ALL  SELECT b",
+       false,
+       true,
+       {{" UNION ", 5}, {" ALL ", 6}, {" SELECT ", 2}, {"b ", 0}}},
+      {" GROUP  BY x", false, true, {{" GROUP BY x ", 0}}},  // the table's text has one space
+      {"", false, true, {}},
+      {" \t ", false, true, {}},
+      // A keyword that neither breaks before nor after is cut only where it starts the text.
+      {" insert into t", false, true, {{" insert into ", 17}, {"t ", 0}}},
+      {"x  INSERT INTO t", false, true, {{"x INSERT INTO t ", 0}}},
+      // Forced, the parentheses are keywords too and their depth is not counted.
+      {"x IN (1, 2)",
+       true,
+       true,
+       {{"x IN ", 0}, {"$LE2$ ", 29}, {"1, ", 1}, {" 2 ", 0}, {"$RI2$ ", 30}}},
+      {"(1, 2", true, true, {{"( ", 25}, {"1, ", 1}, {" 2 ", 0}}},
+      {"1) b", true, true, {{"1 ", 0}, {") ", 26}, {" b ", 0}}},
+      {"(1, 2", false, true, {{"(1, 2 ", 0}}},
+      {"a $LE1$ b", false, true, {{"a ", 0}, {"$LE1$ ", 27}, {" b ", 0}}},
+      {"$RETURN$ b", false, true, {{"$RETURN$ ", 33}, {" b ", 0}}},
+      // A comment's line break cuts at any depth, is dropped, and starts the next piece's line.
+      {"(a\n b", false, true, {{"(a ", 0}, {" b ", 0, true}}},
+  });
+}
+
+TEST_F(SqlHelpersTest, MarksTheGroupThatStartsTheRest) {
+  EXPECT_EQ(WrapParen("(a, (b)) c", "$LE2$", "$RI2$"), "$LE2$a, (b)$RI2$ c");
+  EXPECT_EQ(WrapParen("(a, b", "L", "R"), "(a, b");
+  EXPECT_EQ(WrapParen("(')' x) y", "L", "R"), "L')' xR y");
+  EXPECT_EQ(WrapParen("x(a)", "L", "R"), "x(a)");
+  // The pieces of ( SELECT a FROM t) spread; laid out already, "a" keeps a space in front.
+  const std::vector<Cut> laidOut = {{"$LE1$ ", 27}, {" SELECT ", 2}, {" a ", 0},
+                                    {" FROM ", 7},  {"t ", 0},       {"$RI1$ ", 28}};
+  const std::vector<Cut> spread = {{"$LE1$ ", 27}, {" SELECT ", 2}, {"a ", 0},
+                                   {" FROM ", 7},  {"t ", 0},       {"$RI1$ ", 28}};
+  ExpectCuts({
+      {"(a, b) x",
+       false,
+       true,
+       {{"$LE2$ ", 29}, {"a, ", 1}, {" b ", 0}, {"$RI2$ ", 30}, {" x ", 0}}},
+      // A sub-query laid out already (four spaces behind its piece " SELECT ") is spread under
+      // AutoKaigyo; otherwise only without it, or when line breaks are forced.
+      {"( SELECT a FROM t)", false, true, {{"( SELECT a FROM t) ", 0}}},
+      {"( SELECT     a FROM t)", false, true, laidOut},
+      {"( SELECT    a FROM t)",
+       false,
+       true,
+       {{"( SELECT a FROM t) ", 0}}},  // three spaces behind it
+      {"( SELECT a FROM t)", false, false, spread},
+      {"( SELECT a FROM t)", true, true, spread},
+      {"( SELECT  DISTINCT     a FROM t)",
+       false,
+       true,
+       {{"$LE1$ ", 27},
+        {" SELECT ", 2},
+        {" DISTINCT ", 3},
+        {" a ", 0},
+        {" FROM ", 7},
+        {"t ", 0},
+        {"$RI1$ ", 28}}},
+      {"(  select     a)",
+       false,
+       true,
+       {{"$LE1$ ", 27}, {" select ", 2}, {" a ", 0}, {"$RI1$ ", 28}}},
+      // A tab is no keyword space: no sub-query, an ordinary group (in which the tab at the front
+      // of the rest becomes a space all the same).
+      {"( select\t    a)", false, true, {{"$LE2$ ", 29}, {" select\t a ", 0}, {"$RI2$ ", 30}}},
+      {"(\tselect     a)",
+       false,
+       true,
+       {{"$LE2$ ", 29}, {" select ", 2}, {" a ", 0}, {"$RI2$ ", 30}}},
+      // Without its ")" a group stays as it is.
+      {"( SELECT", false, true, {{"( SELECT ", 0}}},
+      {"  (x", false, true, {{" (x ", 0}}},
+      // Leading blanks become spaces, and a group behind them is marked.
+      {"\t x", false, true, {{" x ", 0}}},
+      {"a,\t b", false, true, {{"a, ", 1}, {" b ", 0}}},
+      {"(a)\t (b)",
+       false,
+       true,
+       {{"$LE2$ ", 29}, {"a ", 0}, {"$RI2$ ", 30}, {"$LE2$ ", 29}, {"b ", 0}, {"$RI2$ ", 30}}},
+  });
 }
 
 TEST_F(SqlHelpersTest, NormalizePiece) {
@@ -110,38 +197,6 @@ TEST_F(SqlHelpersTest, NormalizePiece) {
   EXPECT_EQ(NormalizePiece("'a,,  b"), "'a,,  b");              // an open quote runs to the end
   EXPECT_EQ(NormalizePiece("x,'y'  ,\t,z"), "x, 'y' , \t, z");  // a tab is no space
   EXPECT_EQ(NormalizePiece(""), "");
-}
-
-TEST_F(SqlHelpersTest, WrapParenAndMarkLeadingParen) {
-  EXPECT_EQ(WrapParen("(a, (b)) c", "$LE2$", "$RI2$"), "$LE2$a, (b)$RI2$ c");
-  EXPECT_EQ(WrapParen("(a, b", "L", "R"), "(a, b");
-  EXPECT_EQ(WrapParen("(')' x) y", "L", "R"), "L')' xR y");
-  EXPECT_EQ(WrapParen("x(a)", "L", "R"), "x(a)");
-  struct Case {
-    const char* text;
-    bool forced, autoKaigyo;
-    const char* want;
-  } cases[] = {
-      {"(a, b) x", false, true, "$LE2$a, b$RI2$ x"},
-      {"( SELECT a FROM t)", false, true, "( SELECT a FROM t)"},
-      {"( SELECT     a FROM t)", false, true, "$LE1$ SELECT     a FROM t$RI1$"},
-      {"( SELECT  DISTINCT     a FROM t)", false, true, "$LE1$ SELECT  DISTINCT     a FROM t$RI1$"},
-      {"( SELECT a FROM t)", false, false, "$LE1$ SELECT a FROM t$RI1$"},
-      {"( SELECT a FROM t)", true, true, "$LE1$ SELECT a FROM t$RI1$"},
-      {"  (x", false, true, "  (x"},
-      {"\t (a) b", false, true, "  $LE2$a$RI2$ b"},
-      {"\t x", false, true, "  x"},
-      {"(  select     a)", false, true, "$LE1$  select     a$RI1$"},
-      // A tab is no keyword space: no sub-query, an ordinary group.
-      {"( select\t    a)", false, true, "$LE2$ select\t    a$RI2$"},
-      {"(\tselect     a)", false, true, "$LE2$\tselect     a$RI2$"},
-      {"( SELECT", false, true, "( SELECT"},
-  };
-  for (const auto& c : cases) {
-    Ini.KyoseiKaigyo = c.forced;
-    Ini.AutoKaigyo = c.autoKaigyo;
-    EXPECT_EQ(MarkLeadingParen(c.text), c.want) << c.text;
-  }
 }
 
 TEST_F(SqlHelpersTest, StatementMarks) {
@@ -171,8 +226,8 @@ TEST_F(SqlHelpersTest, FastHelpersMatchLiteralOnes) {
     const std::string text = reference::RandomSql(rng, static_cast<int>(rng() % 40));
     const bool forced = rng() % 2;
     const bool autoKaigyo = rng() % 2;
-    Ini.KyoseiKaigyo = forced;
-    Ini.AutoKaigyo = autoKaigyo;
+    ini.KyoseiKaigyo = forced;
+    ini.AutoKaigyo = autoKaigyo;
     SCOPED_TRACE(testing::Message()
                  << "forced " << forced << " auto " << autoKaigyo << " text [" << text << "]");
     ASSERT_EQ(SpaceBeforeKeywords(text), reference::SpaceBeforeKeywords(text));
@@ -180,11 +235,8 @@ TEST_F(SqlHelpersTest, FastHelpersMatchLiteralOnes) {
     const std::string spaced = reference::SpaceBeforeKeywords(text);
     for (size_t from = 0; from < spaced.size(); from += 1 + rng() % 8) {
       const std::string rest = spaced.substr(from);
-      NextPieceResult fast = NextPiece(rest);
-      reference::Piece slow = reference::NextPiece(rest, forced);
-      ASSERT_EQ(fast.piece, slow.piece) << "from " << from;
-      ASSERT_EQ(fast.index, slow.index) << "from " << from;
-      ASSERT_EQ(MarkLeadingParen(rest), reference::MarkLeadingParen(rest, forced, autoKaigyo));
+      ASSERT_EQ(CutSqlPieces(rest, ini), reference::CutPieces(rest, forced, autoKaigyo))
+          << "from " << from;
       if (rest[0] == '(') {
         ASSERT_EQ(WrapParen(rest, "<", ">"), reference::WrapParen(rest, "<", ">"));
       }

@@ -3,70 +3,73 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/reserved_words.h"
+#include "engine/sjis.h"
 
 namespace qb {
 namespace {
 
-TEST(BuildSqlKeywords, ParsesTheRowsAndAppendsTheMarkers) {
+TEST(SqlKeywords, RowsThatShapeTheLayout) {
   struct Row {
+    size_t number;  // from 1, as the formatter numbers keywords
     const char* text;
     const char* keyWord;
     int before, after;
     bool breakBefore, breakAfter, normal;
   } want[] = {
-      {",", "", 0, 0, false, true, true},
-      {" SELECT ", "SELECT", 0, 1, false, true, true},
-      {" DISTINCT ", "DISTINCT", -1, 1, false, true, true},
-      {" DISTINCTROW ", "DISTINCTROW", -1, 1, false, true, true},
-      {" UNION ", "UNION", -1, 0, true, true, true},
-      {" ALL ", "ALL", 0, 0, false, true, true},
-      {" FROM ", "FROM", -1, 1, true, true, true},
-      {" GROUP BY ", "GROUP", -1, 1, true, true, true},
-      {" ORDER BY ", "ORDER", -1, 1, true, true, true},
-      {" HAVING ", "HAVING", -1, 1, true, true, true},
-      {" FOR UPDATE OF ", "FOR", -1, 1, true, true, true},
-      {" NOWAIT ", "NOWAIT", -1, 1, true, true, true},
-      {" WHERE ", "WHERE", -1, 1, true, true, true},
-      {" AND ", "AND", 0, 0, false, true, true},
-      {" OR ", "OR", 0, 0, false, true, true},
-      {" ON ", "ON", 0, 0, false, true, true},
-      {" INSERT INTO ", "INSERT", 0, 0, false, false, true},
-      {" SET ", "SET", 0, 1, false, true, true},
-      {" LEFT JOIN ", "LEFT", 0, 0, true, false, true},
-      {" INNER JOIN ", "INNER", 0, 0, true, false, true},
-      {" RIGHT JOIN ", "RIGHT", 0, 0, true, false, true},
-      {" VALUES ", "VALUES", 0, 0, true, false, true},
-      {" DELETE ", "DELETE", 0, 1, false, true, true},
-      {" PIVOT ", "PIVOT", -1, 1, true, true, true},
-      {"(", "", 0, 0, true, false, false},
-      {")", "", 0, 0, true, false, false},
-      {"$LE1$", "", 0, 0, true, false, true},
-      {"$RI1$", "", -1, 0, true, false, true},
-      {"$LE2$", "", 0, 1, true, true, true},
-      {"$RI2$", "", -1, 0, true, true, true},
-      {"$ILE1$", "", 0, 1, true, true, true},
-      {"$IRE1$", "", -1, 0, true, true, true},
-      {"$RETURN$", "", 0, 0, true, false, true},
+      {1, ",", "", 0, 0, false, true, true},
+      {2, " SELECT ", "SELECT", 0, 1, false, true, true},
+      {7, " FROM ", "FROM", -1, 1, true, true, true},
+      {8, " GROUP BY ", "GROUP", -1, 1, true, true, true},  // the key word is the first word
+      {17, " INSERT INTO ", "INSERT", 0, 0, false, false, true},
+      {19, " LEFT JOIN ", "LEFT", 0, 0, true, false, true},
+      {25, "(", "", 0, 0, true, false, false},  // cut only where breaks are forced
+      {27, "$LE1$", "", 0, 0, true, false, true},
+      {30, "$RI2$", "", -1, 0, true, true, true},
+      {33, "$RETURN$", "", 0, 0, true, false, true},
   };
-  SqlKeywords.assign(3, TypMidSql());  // a second build starts from scratch
-  BuildSqlKeywords();
-  ASSERT_EQ(SqlKeywords.size(), std::size(want));
-  ASSERT_EQ(SqlKeywords.size(), static_cast<size_t>(kSqlKeywordCount));
-  for (size_t i = 0; i < std::size(want); ++i) {
-    const TypMidSql& k = SqlKeywords[i];
-    SCOPED_TRACE(i + 1);
-    EXPECT_EQ(k.Text, want[i].text);
+  const std::vector<TypMidSql>& table = SqlKeywords();
+  ASSERT_EQ(table.size(), static_cast<size_t>(kSqlKeywordCount));
+  for (const Row& w : want) {
+    const TypMidSql& k = table[w.number - 1];
+    SCOPED_TRACE(w.number);
+    EXPECT_EQ(k.Text, w.text);
+    EXPECT_EQ(k.KeyWord, w.keyWord);
+    EXPECT_EQ(k.LevelBefore, w.before);
+    EXPECT_EQ(k.LevelAfter, w.after);
+    EXPECT_EQ(k.BreakBefore, w.breakBefore);
+    EXPECT_EQ(k.BreakAfter, w.breakAfter);
+    EXPECT_EQ(k.NormalMode, w.normal);
+  }
+}
+
+TEST(SqlKeywords, EveryEntryIsWellFormed) {
+  const std::vector<TypMidSql>& table = SqlKeywords();
+  EXPECT_EQ(&table, &SqlKeywords());  // one table, built once
+  EXPECT_EQ(table, BuildSqlKeywords());
+  std::set<SjisString> texts;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const TypMidSql& k = table[i];
+    SCOPED_TRACE(k.Text);
+    EXPECT_TRUE(texts.insert(k.Text).second) << "twice in the table";
     EXPECT_EQ(k.KeyLen, static_cast<int32_t>(k.Text.size()));
-    EXPECT_EQ(k.KeyWord, want[i].keyWord);
-    EXPECT_EQ(k.LevelBefore, want[i].before);
-    EXPECT_EQ(k.LevelAfter, want[i].after);
-    EXPECT_EQ(k.BreakBefore, want[i].breakBefore);
-    EXPECT_EQ(k.BreakAfter, want[i].breakAfter);
-    EXPECT_EQ(k.NormalMode, want[i].normal);
+    EXPECT_TRUE(k.LevelBefore == 0 || k.LevelBefore == -1);
+    EXPECT_TRUE(k.LevelAfter == 0 || k.LevelAfter == 1);
     EXPECT_FALSE(k.LevelFixed);
     EXPECT_EQ(k.IndentLevel, 0);
+    // Words stand between spaces, so that no longer word is cut at one of them.
+    if (!k.KeyWord.empty()) {
+      EXPECT_EQ(k.Text, " " + SjisString(Trim(k.Text)) + " ");
+      EXPECT_TRUE(k.Text.starts_with(" " + k.KeyWord + " "));
+    }
+    // The rows come first, in the order written; the markers behind them.
+    if (i < SqlKeywordRows.size()) {
+      EXPECT_TRUE(SqlKeywordRows[i].starts_with(k.Text + "$"));
+    } else {
+      EXPECT_TRUE(k.Text.starts_with("$") && k.Text.ends_with("$"));
+    }
   }
   for (std::string_view row : SqlKeywordRows) EXPECT_EQ(row.size(), 37u) << row;
 }

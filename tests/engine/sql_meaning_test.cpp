@@ -94,17 +94,17 @@ std::string BuiltAtRunTime(std::string_view code, char delimiter, EscapeStyle st
 
 struct Setting {
   const char* name;
-  void (*apply)();
+  void (*apply)(TypIni&);
 };
 
 const Setting kSettings[] = {
-    {"defaults", [] {}},
-    {"PlusLastSpace", [] { Ini.PlusLastSpace = true; }},
-    {"KyoseiKaigyo", [] { Ini.KyoseiKaigyo = true; }},
+    {"defaults", [](TypIni&) {}},
+    {"PlusLastSpace", [](TypIni& ini) { ini.PlusLastSpace = true; }},
+    {"KyoseiKaigyo", [](TypIni& ini) { ini.KyoseiKaigyo = true; }},
     {"ToUpper and AddSpaceAS off",
-     [] {
-       Ini.ToUpper = false;
-       Ini.AddSpaceAS = false;
+     [](TypIni& ini) {
+       ini.ToUpper = false;
+       ini.AddSpaceAS = false;
      }},
 };
 
@@ -119,11 +119,7 @@ std::string Around(const std::vector<test::SqlToken>& tokens, size_t at) {
 
 class SqlMeaningTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    BuildSqlKeywords();
-  }
-  void TearDown() override { Ini = TypIni(); }
+  TypIni ini;
 };
 
 TEST_F(SqlMeaningTest, CorpusKeepsItsTokens) {
@@ -136,26 +132,26 @@ TEST_F(SqlMeaningTest, CorpusKeepsItsTokens) {
       const std::string input = WithLineEnds(original, eol);
       const auto before = SqlTokens(input);
       for (const Setting& setting : kSettings) {
-        Ini = TypIni();
-        setting.apply();
+        ini = TypIni();
+        setting.apply(ini);
         // A line end inside a quoted run is lost when the code runs; with PlusLastSpace the
         // space that ends each line of code stands in its place.
         SqlTokenOptions runTime;
-        runTime.quotedLineEnd = Ini.PlusLastSpace ? test::QuotedLineEnd::kSpaceUnlessSpaced
+        runTime.quotedLineEnd = ini.PlusLastSpace ? test::QuotedLineEnd::kSpaceUnlessSpaced
                                                   : test::QuotedLineEnd::kNothing;
         const auto beforeRunTime = SqlTokens(input, runTime);
         SCOPED_TRACE(testing::Message() << path.filename().string() << ", "
                                         << (eol == "\n" ? "LF" : "CR LF") << ", " << setting.name);
-        const std::string laid = IndentSQL(input);
+        const std::string laid = IndentSQL(input, ini);
         const auto after = SqlTokens(laid);
-        const size_t at = test::FirstDifference(before, after, Ini.LastKanma);
+        const size_t at = test::FirstDifference(before, after, ini.LastKanma);
         ASSERT_EQ(at, std::string::npos)
             << "indent-sql: input" << Around(before, at) << "\n output" << Around(after, at);
         ASSERT_TRUE(test::LineCommentsEndTheirLines(after)) << "indent-sql";
 
-        const std::string code = RunRoutine(OperationCode::IndentPlusSQL, input);
-        const auto built = SqlTokens(BuiltAtRunTime(code, '"', Ini.Escape), runTime);
-        const size_t codeAt = test::FirstDifference(beforeRunTime, built, Ini.LastKanma);
+        const std::string code = RunRoutine(OperationCode::IndentPlusSQL, input, ini);
+        const auto built = SqlTokens(BuiltAtRunTime(code, '"', ini.Escape), runTime);
+        const size_t codeAt = test::FirstDifference(beforeRunTime, built, ini.LastKanma);
         ASSERT_EQ(codeAt, std::string::npos)
             << "indent-plus-sql: input" << Around(beforeRunTime, codeAt) << "\n built"
             << Around(built, codeAt);

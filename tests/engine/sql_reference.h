@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ inline std::string SpaceBeforeKeywords(std::string text) {
   while (p <= text.size()) {
     std::string w = WordAt(text, p);
     std::string key = AsciiUpper(Trim(w));
-    for (const auto& entry : SqlKeywords) {
+    for (const auto& entry : SqlKeywords()) {
       if (!entry.KeyWord.empty() && entry.KeyWord == key) {
         text.insert(p - 1, " ");
         break;
@@ -109,8 +110,8 @@ inline Piece NextPiece(const std::string& text, bool forced) {
     if (depth != 0) continue;
     std::string u = AsciiUpper(text.substr(0, pos));
     bool ended = false;
-    for (size_t e = 1; e <= SqlKeywords.size() && !ended; ++e) {
-      const TypMidSql& k = SqlKeywords[e - 1];
+    for (size_t e = 1; e <= SqlKeywords().size() && !ended; ++e) {
+      const TypMidSql& k = SqlKeywords()[e - 1];
       if (!k.NormalMode && !forced) continue;
       size_t len = static_cast<size_t>(k.KeyLen);
       if (u == k.Text) {
@@ -190,7 +191,7 @@ inline std::vector<TypMidSql> CutPieces(std::string t, bool forced, bool autoKai
     Piece r = NextPiece(t, forced);
     if (r.index == kCommentBreakIndex) breakBefore = true;
     if (!Trim(r.pieceText).empty()) {
-      TypMidSql p = r.index > 0 ? SqlKeywords[static_cast<size_t>(r.index - 1)] : TypMidSql();
+      TypMidSql p = r.index > 0 ? SqlKeywords()[static_cast<size_t>(r.index - 1)] : TypMidSql();
       p.Text = NormalizePiece(r.pieceText);
       p.BreakBefore = p.BreakBefore || breakBefore;
       breakBefore = false;
@@ -251,7 +252,7 @@ inline bool UpperAt(const std::string& text, size_t pos1, const std::string& wor
   return pos1 >= 1 && AsciiUpper(text.substr(pos1 - 1, word.size())) == word;
 }
 
-inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
+inline void AlignAsFields(std::vector<TypMidSql>& pieces, const TypIni& ini) {
   bool inList = false;
   std::vector<TypSaitekika> items;
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -299,10 +300,10 @@ inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
     if (fromReached) {
       int32_t m = 0;
       for (const auto& item : items) {
-        if (item.AsColumn < Ini.MaxKetasuAS) m = std::max(m, item.AsColumn);
+        if (item.AsColumn < ini.MaxKetasuAS) m = std::max(m, item.AsColumn);
       }
       if (m > 0) {
-        const int32_t step = Ini.IndentCnt > 0 ? Ini.IndentCnt : 1;
+        const int32_t step = ini.IndentCnt > 0 ? ini.IndentCnt : 1;
         const int32_t c = (m / step + 2) * step;
         for (const auto& item : items) {
           if (!item.HasAs) continue;
@@ -319,11 +320,11 @@ inline void AlignAsFields(std::vector<TypMidSql>& pieces) {
 }
 
 // Steps 5 to 13 on one statement, as written.
-inline std::string LayOutStatement(std::string t) {
-  const std::string blank = Ini.PlusLastSpace ? " " : "";
-  if (Ini.ToUpper) t = reference::UpperReservedWords(t);
+inline std::string LayOutStatement(std::string t, const TypIni& ini) {
+  const std::string blank = ini.PlusLastSpace ? " " : "";
+  if (ini.ToUpper) t = reference::UpperReservedWords(t);
   t = MarkCreateTable(MarkTransform(MarkInsertInto(reference::SpaceBeforeKeywords(t))));
-  std::vector<TypMidSql> pieces = reference::CutPieces(t, Ini.KyoseiKaigyo, Ini.AutoKaigyo);
+  std::vector<TypMidSql> pieces = reference::CutPieces(t, ini.KyoseiKaigyo, ini.AutoKaigyo);
   for (auto& p : pieces) {
     const char* const markers[][2] = {{"$LE1$", "("},  {"$RI1$", ")"},  {"$LE2$", "("},
                                       {"$RI2$", ")"},  {"$ILE1$", "("}, {"$IRE1$", ")"},
@@ -345,11 +346,11 @@ inline std::string LayOutStatement(std::string t) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& p = pieces[i];
     if (i > 0 && !p.BreakBefore && !pieces[i - 1].BreakAfter) p.IndentLevel = 0;
-    const int64_t n = Ini.IndentCnt > 0 ? int64_t{p.IndentLevel} * Ini.IndentCnt : 0;
+    const int64_t n = ini.IndentCnt > 0 ? int64_t{p.IndentLevel} * ini.IndentCnt : 0;
     p.Text = std::string(n > 0 ? static_cast<size_t>(n) : 0, ' ') + p.Text;
     if (p.Text.empty() || p.Text.back() != ' ') p.Text += blank;
   }
-  if (Ini.AddSpaceAS) reference::AlignAsFields(pieces);
+  if (ini.AddSpaceAS) reference::AlignAsFields(pieces, ini);
   std::string out;
   for (size_t i = 0; i < pieces.size(); ++i) {
     TypMidSql& p = pieces[i];
@@ -366,15 +367,15 @@ inline std::string LayOutStatement(std::string t) {
 
 // The whole formatter, step by step as written. The joining, the statement split and the
 // comments' way back are the engine's own (linear already); the steps between are literal.
-inline std::string IndentSQL(const std::string& input) {
-  const JoinedSql joined = JoinSqlLines(input, Ini.PlusLastSpace ? " " : "");
+inline std::string IndentSQL(const std::string& input, const TypIni& ini) {
+  const JoinedSql joined = JoinSqlLines(input, ini.PlusLastSpace ? " " : "");
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   std::string out;
   for (size_t i = 0; i < statements.size(); ++i) {
     std::string t(statements[i]);
-    if (i + 1 == statements.size() && Ini.LastKanma) t = DropLastSemicolon(t);
+    if (i + 1 == statements.size() && ini.LastKanma) t = DropLastSemicolon(t);
     if (i > 0) out += "\r\n";
-    out += LayOutStatement(t);
+    out += LayOutStatement(t, ini);
   }
   return RestoreComments(out, joined.comments);
 }
@@ -492,3 +493,14 @@ inline std::string RandomSql(std::mt19937& rng, int tokens) {
 }
 
 }  // namespace qb::reference
+
+namespace qb {
+
+// A piece as a failing comparison shows it.
+inline void PrintTo(const TypMidSql& p, std::ostream* os) {
+  *os << "{[" << p.Text << "] key [" << p.KeyWord << "]/" << p.KeyLen << " level " << p.LevelBefore
+      << "," << p.LevelAfter << " break " << p.BreakBefore << p.BreakAfter << " normal "
+      << p.NormalMode << " fixed " << p.LevelFixed << " indent " << p.IndentLevel << "}";
+}
+
+}  // namespace qb

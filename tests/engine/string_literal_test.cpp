@@ -7,19 +7,22 @@
 #include "engine/plus_sql.h"
 #include "engine/string_literal.h"
 #include "settings/profile_choice.h"
+#include "tests/support/sjis_text.h"
 
 namespace qb {
 namespace {
+
+using test::Sjis;
 
 constexpr EscapeStyle kNone = EscapeStyle::None, kDoubled = EscapeStyle::Doubled,
                       kBackslash = EscapeStyle::Backslash;
 
 TEST(StringLiteral, EscapeByTable) {
   struct Case {
-    const char* text;
-    const char* k;
+    std::string text;
+    std::string k;
     EscapeStyle style;
-    const char* want;
+    std::string want;
   } cases[] = {
       // VB: only the delimiter is doubled; a backslash is an ordinary character.
       {"WHERE N = \"X\"", "\"", kDoubled, "WHERE N = \"\"X\"\""},
@@ -33,8 +36,8 @@ TEST(StringLiteral, EscapeByTable) {
       {"'x'", "'", kBackslash, "\\'x\\'"},
       {"a\\", "\"", kBackslash, "a\\\\"},
       // A trail byte "\" (0x5C) belongs to its character: 表 and ソ stay as they are.
-      {"\x95\x5c\"", "\"", kBackslash, "\x95\x5c\\\""},
-      {"\x83\x5c\\", "\"", kBackslash, "\x83\x5c\\\\"},
+      {Sjis("表\""), "\"", kBackslash, Sjis("表\\\"")},
+      {Sjis("ソ\\"), "\"", kBackslash, Sjis("ソ\\\\")},
       // A longer delimiter as a whole.
       {"a<<b", "<<", kDoubled, "a<<<<b"},
       {"a<<b\\", "<<", kBackslash, "a\\<<b\\\\"},
@@ -44,10 +47,10 @@ TEST(StringLiteral, EscapeByTable) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EscapeLiteral(c.text, c.k, c.style), c.want) << c.text;
-    if (c.style == kNone || !*c.k) continue;  // nothing to read back by
+    if (c.style == kNone || c.k.empty()) continue;  // nothing to read back by
     bool found;
     // Written into a literal, the text reads back.
-    EXPECT_EQ(ReadLiterals(std::string(c.k) + c.want + c.k, c.k, c.style, found), c.text) << c.text;
+    EXPECT_EQ(ReadLiterals(c.k + c.want + c.k, c.k, c.style, found), c.text) << c.text;
   }
 }
 
@@ -104,18 +107,17 @@ TEST(StringLiteral, LinesWithoutLiteralDroppedOnlyWhenTheyNameTheVariable) {
 }
 
 TEST(StringLiteral, PlusAndMinusSqlUnderAProfile) {
-  Ini = TypIni();
-  ASSERT_TRUE(SelectProfile(Ini, "java"));
-  EXPECT_EQ(PlusSQL("SELECT \"Order\"\r\nFROM t WHERE p = '\\';"),
+  TypIni ini;
+  ASSERT_TRUE(SelectProfile(ini, "java"));
+  EXPECT_EQ(PlusSQL("SELECT \"Order\"\r\nFROM t WHERE p = '\\';", ini),
             "    sql = \"\";\r\n"
             "    sql = sql + \"SELECT \\\"Order\\\" \";\r\n"
             "    sql = sql + \"FROM t WHERE p = '\\\\'\";\r\n");
-  EXPECT_EQ(MinusSQL("String sql = new String();\r\nsql = sql + \"a\" + \"b\"; // \r\n}\r\n"),
+  EXPECT_EQ(MinusSQL("String sql = new String();\r\nsql = sql + \"a\" + \"b\"; // \r\n}\r\n", ini),
             "ab\r\n}\r\n");
-  ASSERT_TRUE(SelectProfile(Ini, "VB.NET/VBA"));
-  EXPECT_EQ(PlusSQL("WHERE N = \"X\";"),
+  ASSERT_TRUE(SelectProfile(ini, "VB.NET/VBA"));
+  EXPECT_EQ(PlusSQL("WHERE N = \"X\";", ini),
             "    StrSQL = \"\"\r\n    StrSQL = StrSQL + \"WHERE N = \"\"X\"\"\"\r\n");
-  Ini = TypIni();
 }
 
 }  // namespace

@@ -31,17 +31,13 @@ TEST(SplitLines, CrLfLoneLfAndLoneCrEachEndALine) {
       {"\x83\x40\n\x81\x5c\r", {"\x83\x40", "\x81\x5c"}},
   };
   for (const auto& c : cases) {
-    TextLines = {"left", "over"};
-    SplitLines(c.text);
-    EXPECT_EQ(TextLines, c.want) << "text=" << c.text;
+    EXPECT_EQ(SplitLines(c.text), c.want) << "text=" << c.text;
   }
 }
 
 TEST(LinesToText, EveryLineEndsWithCrLf) {
-  TextLines = {"a", ""};
-  EXPECT_EQ(LinesToText(), "a\r\n\r\n");
-  TextLines.clear();
-  EXPECT_EQ(LinesToText(), "");
+  EXPECT_EQ(LinesToText({"a", ""}), "a\r\n\r\n");
+  EXPECT_EQ(LinesToText({}), "");
 }
 
 TEST(ConnectSQL, JoinsLinesWithNothingBetween) {

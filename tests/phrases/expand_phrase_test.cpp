@@ -41,10 +41,10 @@ class FixedClock : public Clock {
 
 class ExpandPhraseTest : public ::testing::Test {
  protected:
-  void SetUp() override { ClipData = TypData(); }
+  TypData clip;
   PhraseExpansion Expand(std::string_view phrase) {
     ExpandPorts ports{clipboard_, user_, user_, clock_, locale_};
-    return ExpandPhrase(phrase, ports);
+    return ExpandPhrase(phrase, ports, clip);
   }
   MemoryClipboard clipboard_;
   ScriptedUser user_;
@@ -76,8 +76,8 @@ TEST_F(ExpandPhraseTest, ClipRepeatsThePhrasePerClipboardLine) {
       {"%1In", "%Clip", "%1In"},  // clipboard text meets the later steps
   };
   for (const Case& c : cases) {
-    ClipData = TypData();
-    ClipData.UndoText = "undo";
+    clip = TypData();
+    clip.UndoText = "undo";
     if (c.clip) {
       clipboard_ = MemoryClipboard(*c.clip);
     } else {
@@ -87,8 +87,8 @@ TEST_F(ExpandPhraseTest, ClipRepeatsThePhrasePerClipboardLine) {
     user_.answers = {SjisString("v")};
     PhraseExpansion r = Expand(c.phrase);
     EXPECT_EQ(r.text, std::string(c.expected) == "%1In" ? "v" : c.expected) << c.phrase;
-    EXPECT_EQ(ClipData.UndoText, "undo");
-    EXPECT_EQ(ClipData.ClipText, c.clip.value_or(""));
+    EXPECT_EQ(clip.UndoText, "undo");
+    EXPECT_EQ(clip.ClipText, c.clip.value_or(""));
   }
 }
 
@@ -225,11 +225,11 @@ TEST_F(ExpandPhraseTest, ResultPastTheLimitStops) {
   const Case cases[] = {{"clipboard lines", manyClips}, {"prompt answer", manyPrompts}};
   for (const Case& c : cases) {
     auto expand = [&](size_t floor) {
-      ClipData = TypData();
+      clip = TypData();
       clipboard_.WriteText(lines);
       user_.answers = {std::string(10000, 'v')};
       ExpandPorts ports{clipboard_, user_, user_, clock_, locale_};
-      return ExpandPhrase(c.phrase, ports, floor).text;
+      return ExpandPhrase(c.phrase, ports, clip, floor).text;
     };
     const SjisString whole = expand(static_cast<size_t>(-1));  // no limit
     ASSERT_GT(whole.size(), 64 * (c.phrase.size() + 10000 + lines.size())) << c.name;

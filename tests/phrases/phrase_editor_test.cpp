@@ -5,9 +5,12 @@
 #include <functional>
 
 #include "tests/phrases/fake_tree_view.h"
+#include "tests/support/sjis_text.h"
 
 namespace qb {
 namespace {
+
+using test::Sjis;
 
 using testing::FakeTreeView;
 using testing::ItemsFromOutline;
@@ -19,15 +22,17 @@ const SjisString kNew = kNewItemTitle;
 struct FakeUi : PhraseEditorUi {
   PhraseNode* selected = nullptr;
   int dialogs = 0;
-  std::function<bool()> dialog = [] { return false; };
+  std::function<std::optional<TypFixed>(const TypFixed&)> dialog = [](const TypFixed&) {
+    return std::optional<TypFixed>();
+  };
   bool confirmAnswer = true;
   std::vector<SjisString> questions, errors;
 
   PhraseNode* Selected() override { return selected; }
   void Select(PhraseNode* node) override { selected = node; }
-  bool ShowItemDialog() override {
+  std::optional<TypFixed> ShowItemDialog(const TypFixed& item) override {
     ++dialogs;
-    return dialog();
+    return dialog(item);
   }
   bool Confirm(const SjisString& q) override {
     questions.push_back(q);
@@ -62,10 +67,11 @@ struct Editor {
   }
   // The dialog answers OK with this title and data.
   void AnswerOk(SjisString title, SjisString data) {
-    ui.dialog = [title, data] {
-      FixedEdit.Title = title;
-      FixedEdit.Data = data;
-      return true;
+    ui.dialog = [title, data](const TypFixed& item) {
+      TypFixed edited = item;
+      edited.Title = title;
+      edited.Data = data;
+      return std::optional(edited);
     };
   }
   std::string Outline() {
@@ -193,16 +199,17 @@ TEST(PhraseEditor, CancellingTheNewItemsDialogKeepsTheItem) {
   EXPECT_EQ(TreeToList(e.nodes.Tree())[1], (TypFixed{kNew, "", 0, false}));
 }
 
-TEST(PhraseEditor, EditFillsFixedEditAndWritesBackOnOk) {
+TEST(PhraseEditor, EditGivesTheItemAndWritesBackOnOk) {
   Editor e("A(B),C");
   e.Select("A");
-  e.ui.dialog = [] {
-    EXPECT_EQ(FixedEdit.Title, "A");
-    EXPECT_EQ(FixedEdit.Data, "d:A");
-    EXPECT_TRUE(FixedEdit.HasChildren);
-    FixedEdit.Title = "Z";
-    FixedEdit.Data = "line1\r\nline2";
-    return true;
+  e.ui.dialog = [](const TypFixed& item) {
+    EXPECT_EQ(item.Title, "A");
+    EXPECT_EQ(item.Data, "d:A");
+    EXPECT_TRUE(item.HasChildren);
+    TypFixed edited = item;
+    edited.Title = "Z";
+    edited.Data = "line1\r\nline2";
+    return std::optional(edited);
   };
   e.editor.DispListData();
   EXPECT_EQ(e.Outline(), "Z(B),C");
@@ -210,10 +217,7 @@ TEST(PhraseEditor, EditFillsFixedEditAndWritesBackOnOk) {
   EXPECT_EQ(e.view.changed, 1);
 
   e.Select("C");
-  e.ui.dialog = [] {
-    FixedEdit.Title = "changed";
-    return false;
-  };
+  e.ui.dialog = [](const TypFixed&) { return std::optional<TypFixed>(); };
   e.editor.DispListData();
   EXPECT_EQ(e.Outline(), "Z(B),C") << "Cancel changes nothing";
 
@@ -278,12 +282,8 @@ TEST(PhraseEditor, DeleteAsksOnlyForASubmenu) {
 }
 
 TEST(PhraseEditor, DeleteQuestionNamesTheItem) {
-  // 項目 「SQL」 はサブメニューです。内容すべてを削除しますが、よろしいですか？
   EXPECT_EQ(DeleteSubmenuQuestion("SQL"),
-            "\x8d\x80\x96\xda \x81\x75SQL\x81\x76 \x82\xcd\x83\x54\x83\x75\x83\x81\x83\x6a\x83\x85"
-            "\x81\x5b\x82\xc5\x82\xb7\x81\x42\x93\xe0\x97\x65\x82\xb7\x82\xd7\x82\xc4\x82\xf0\x8d"
-            "\xed\x8f\x9c\x82\xb5\x82\xdc\x82\xb7\x82\xaa\x81\x41\x82\xe6\x82\xeb\x82\xb5\x82\xa2"
-            "\x82\xc5\x82\xb7\x82\xa9\x81\x48");
+            Sjis("項目 「SQL」 はサブメニューです。内容すべてを削除しますが、よろしいですか？"));
 }
 
 TEST(PhraseEditor, DragMovesBeforeTheTargetAndRefusesTheOwnSubtree) {

@@ -4,8 +4,13 @@
 
 #include <random>
 
+#include "settings/normalize_phrase_list.h"
+#include "tests/support/sjis_text.h"
+
 namespace qb {
 namespace {
+
+using test::Sjis;
 
 std::vector<TypFixed> WithLevels(std::initializer_list<int32_t> levels) {
   std::vector<TypFixed> items;
@@ -79,7 +84,7 @@ TEST(PhraseTree, TreeToListSetsChildFlagsFromTheShape) {
   std::vector<TypFixed> out = TreeToList(ListToTree(items));
   EXPECT_EQ(ChildFlags(out), (std::vector<bool>{true, false, false, false}));
   // Titles and data, separators with data included, come through unchanged.
-  items = {{"-", "kept", 0, false}, {"\x90\x56\x8B\x4B", "a\r\nb", 0, false}};
+  items = {{"-", "kept", 0, false}, {Sjis("新規"), "a\r\nb", 0, false}};
   EXPECT_EQ(TreeToList(ListToTree(items)), items);
 }
 

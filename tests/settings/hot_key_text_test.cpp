@@ -4,22 +4,21 @@
 
 #include <map>
 
+#include "tests/support/sjis_text.h"
+
 namespace qb {
 namespace {
+
+using test::Sjis;
 
 // A layout that names a few punctuation and special keys.
 class TableKeyNames : public KeyNamePort {
  public:
   SjisString KeyName(uint8_t vk) override {
     static const std::map<uint8_t, SjisString> kNames = {
-        {0x10, "Shift"},
-        {0x13, "Pause"},
-        {0xBB, ";"},
-        {0xBD, "-"},
-        {0xDE, "^"},
-        {0xC0, "@"},
-        {0xF3, "\x94\xBC\x8A\x70"},  // 半角
-        {0x41, "wrong"},             // fixed names win over the layout's
+        {0x10, "Shift"}, {0x13, "Pause"},      {0xBB, ";"},     {0xBD, "-"}, {0xDE, "^"},
+        {0xC0, "@"},     {0xF3, Sjis("半角")}, {0x41, "wrong"},  // fixed names win over the
+                                                                 // layout's
     };
     auto it = kNames.find(vk);
     return it == kNames.end() ? SjisString() : it->second;
@@ -30,7 +29,7 @@ TEST(HotKeyText, WritesPrefixesInOrderAndTheKeysName) {
   TableKeyNames names;
   struct Case {
     ShortCut shortCut;
-    const char* text;
+    SjisString text;
   };
   const Case cases[] = {
       {kShortCutCtrl | kShortCutAlt | 'P', "Ctrl+Alt+P"},
@@ -44,7 +43,7 @@ TEST(HotKeyText, WritesPrefixesInOrderAndTheKeysName) {
       {kShortCutCtrl | 0x2E, "Ctrl+Del"},
       {0x22, "PgDn"},
       {kShortCutCtrl | 0xBB, "Ctrl+;"},
-      {kShortCutAlt | 0xF3, "Alt+\x94\xBC\x8A\x70"},
+      {kShortCutAlt | 0xF3, Sjis("Alt+半角")},
       {kShortCutCtrl | 0x07, ""},  // a key without a name
       {kShortCutCtrl, ""},
       {0, ""},
@@ -55,7 +54,7 @@ TEST(HotKeyText, WritesPrefixesInOrderAndTheKeysName) {
 TEST(HotKeyText, ReadsPrefixesInAnyOrderAndCase) {
   TableKeyNames names;
   struct Case {
-    const char* text;
+    SjisString text;
     ShortCut shortCut;
   };
   const Case cases[] = {
@@ -68,7 +67,7 @@ TEST(HotKeyText, ReadsPrefixesInAnyOrderAndCase) {
       {"Ctrl+^", kShortCutCtrl | 0xDE},  // a key named "^" behind a prefix
       {"^", 0xDE},
       {"Ctrl+Shift", kShortCutCtrl | 0x10},
-      {"Alt+\x94\xBC\x8A\x70", kShortCutAlt | 0xF3},
+      {Sjis("Alt+半角"), kShortCutAlt | 0xF3},
       {"", 0},
       {"Ctrl+", 0},
       {"Ctrl+NoSuchKey", 0},

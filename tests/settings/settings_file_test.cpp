@@ -30,25 +30,23 @@ const char kDefaultFile[] =
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Ini = TypIni();
-    FixedItems.clear();
-  }
+  TypIni ini;
+  std::vector<TypFixed> items;
   const FilePath exe_ = PathFromUtf8("dir/quillbox.exe");
   const FilePath ini_ = PathFromUtf8("dir/quillbox.ini");
   MemorySettingsStore store_;
 };
 
 TEST_F(SettingsFileTest, FirstRunWritesEveryDefault) {
-  Ini.Hensu = "stale";
-  FixedItems.push_back({"x", "", 0, false});
-  LoadSettings(store_, exe_);
-  EXPECT_EQ(Ini, TypIni());
-  EXPECT_TRUE(FixedItems.empty());
+  ini.Hensu = "stale";
+  items.push_back({"x", "", 0, false});
+  LoadSettings(store_, exe_, ini, items);
+  EXPECT_EQ(ini, TypIni());
+  EXPECT_TRUE(items.empty());
   ASSERT_EQ(store_.files.count(ini_), 1u);
   EXPECT_EQ(store_.files[ini_].substr(0, sizeof kDefaultFile - 1), kDefaultFile);
   // A second load finds the file and writes nothing.
-  LoadSettings(store_, exe_);
+  LoadSettings(store_, exe_, ini, items);
   EXPECT_EQ(store_.writes, 1);
 }
 
@@ -117,13 +115,14 @@ TEST_F(SettingsFileTest, ReadingRules) {
       "[OTHER]\r\n"
       "comment= //\r\n"
       "[Replace]\r\n"
-      "Search=\x83\x5c\r\n";  // ソ ends in a backslash-like trail byte
+      "Search=" +
+      Sjis("ソ") + "\r\n";  // ソ ends in a backslash-like trail byte
   TypIni ini = ParseSettings(file).ini;
   EXPECT_EQ(ini.Hensu, "My Var");
   EXPECT_EQ(ini.Dainyu, "=");
   EXPECT_EQ(ini.Kugiri, "a=b");
   EXPECT_EQ(ini.Comment, "//");
-  EXPECT_EQ(ini.Search, "\x83\x5c");
+  EXPECT_EQ(ini.Search, Sjis("ソ"));
 }
 
 TEST_F(SettingsFileTest, RepeatedSectionsAndKeysFirstWins) {
@@ -209,8 +208,8 @@ TEST_F(SettingsFileTest, SaveKeepsForeignSectionsInFront) {
       "[fixed]\r\n1T=dropped\r\n"
       "[Mine]\r\nb=2\r\n"
       "[Zeta]";
-  Ini.Hensu = "new";
-  std::string out = FormatSettings(existing, Ini, {});
+  ini.Hensu = "new";
+  std::string out = FormatSettings(existing, ini, {});
   const std::string front =
       "[Mine]\r\na=1\r\nloose line\r\n\r\n[Mine]\r\nb=2\r\n\r\n[Zeta]\r\n\r\n";
   ASSERT_EQ(out.substr(0, front.size()), front);
@@ -222,24 +221,23 @@ TEST_F(SettingsFileTest, SaveKeepsForeignSectionsInFront) {
 }
 
 TEST_F(SettingsFileTest, SaveWritesThePhraseList) {
-  FixedItems = {
-      {"SQL", "", 0, true}, {"SELECT", "SELECT *\r\nFROM", 1, false}, {"-", "", 0, false}};
-  SaveSettings(store_, exe_);
+  items = {{"SQL", "", 0, true}, {"SELECT", "SELECT *\r\nFROM", 1, false}, {"-", "", 0, false}};
+  SaveSettings(store_, exe_, ini, items);
   const std::string& file = store_.files[ini_];
   EXPECT_NE(file.find("[Fixed]\r\nDirectOutput=0\r\nOutputKeyCode=1\r\nRestoreClipboard=0\r\nCount="
                       "3\r\n1T=SQL\r\n1D=\r\n"
                       "1L=0\r\n1C=1\r\n2T=SELECT\r\n2D=SELECT *$RETURN$FROM\r\n2L=1\r\n2C=0\r\n"
                       "3T=-\r\n3D=\r\n3L=0\r\n3C=0\r\n\r\n[Replace]"),
             std::string::npos);
-  std::vector<TypFixed> saved = FixedItems;
-  FixedItems.clear();
-  LoadSettings(store_, exe_);
-  EXPECT_EQ(FixedItems, saved);
+  std::vector<TypFixed> saved = items;
+  items.clear();
+  LoadSettings(store_, exe_, ini, items);
+  EXPECT_EQ(items, saved);
 }
 
 TEST_F(SettingsFileTest, SingleLineValuesCannotBreakTheFile) {
-  Ini.Search = "a\r\nTeikeiMenu=\r\n[Fixed]\r\nCount=9";
-  std::string file = FormatSettings("", Ini, {});
+  ini.Search = "a\r\nTeikeiMenu=\r\n[Fixed]\r\nCount=9";
+  std::string file = FormatSettings("", ini, {});
   TypIni back = ParseSettings(file).ini;
   EXPECT_EQ(back.TeikeiMenu, "Ctrl+Alt+P");
   EXPECT_EQ(back.Search, "aTeikeiMenu=[Fixed]Count=9");
@@ -280,16 +278,16 @@ TEST(MultiLineValue, OlderFilesReadAsBefore) {
 TEST_F(SettingsFileTest, UnreadableFileLeavesMemoryAsItWas) {
   store_.files[ini_] = "[SQL]\r\nHensu=X\r\n";
   store_.failReads = true;
-  Ini.Hensu = "mine";
+  ini.Hensu = "mine";
   try {
-    LoadSettings(store_, exe_);
+    LoadSettings(store_, exe_, ini, items);
     FAIL() << "no error";
   } catch (const QuillboxError& e) {
     EXPECT_EQ(std::string(e.what()), "ファイル dir/quillbox.ini は開けません");
   }
-  EXPECT_EQ(Ini.Hensu, "mine");
+  EXPECT_EQ(ini.Hensu, "mine");
   // Saving over a file that cannot be read would lose its foreign sections: refused as well.
-  EXPECT_THROW(SaveSettings(store_, exe_), QuillboxError);
+  EXPECT_THROW(SaveSettings(store_, exe_, ini, items), QuillboxError);
   EXPECT_EQ(store_.writes, 0);
 }
 
@@ -297,7 +295,7 @@ TEST_F(SettingsFileTest, FailedWriteReportsAndKeepsTheOldFile) {
   store_.files[ini_] = "[Keep]\r\nk=v\r\n";
   store_.failWrites = true;
   try {
-    SaveSettings(store_, exe_);
+    SaveSettings(store_, exe_, ini, items);
     FAIL() << "no error";
   } catch (const QuillboxError& e) {
     EXPECT_NE(std::string(e.what()).find("を作成できません"), std::string::npos);
@@ -305,9 +303,9 @@ TEST_F(SettingsFileTest, FailedWriteReportsAndKeepsTheOldFile) {
   EXPECT_EQ(store_.files[ini_], "[Keep]\r\nk=v\r\n");
   // A first run whose save fails has loaded the defaults and reports the error.
   store_.files.clear();
-  Ini.Hensu = "x";
-  EXPECT_THROW(LoadSettings(store_, exe_), QuillboxError);
-  EXPECT_EQ(Ini, TypIni());
+  ini.Hensu = "x";
+  EXPECT_THROW(LoadSettings(store_, exe_, ini, items), QuillboxError);
+  EXPECT_EQ(ini, TypIni());
 }
 
 TEST(SettingsFileJunk, BinaryAndHugeInputGiveDefaults) {
@@ -354,8 +352,9 @@ TEST(PortableSettingsStore, ReplacesTheFileWhole) {
   fs::create_directory(blocked);
   EXPECT_TRUE(store.Exists(blocked));
   EXPECT_FALSE(store.ReadAll(blocked).has_value());
-  Ini = TypIni();
-  EXPECT_THROW(LoadSettings(store, dir / "blocked.exe"), QuillboxError);
+  TypIni ini;
+  std::vector<TypFixed> items;
+  EXPECT_THROW(LoadSettings(store, dir / "blocked.exe", ini, items), QuillboxError);
   // A folder that does not exist cannot take the file.
   EXPECT_FALSE(store.ReplaceAll(dir / "missing" / "q.ini", "x"));
   fs::remove_all(dir);

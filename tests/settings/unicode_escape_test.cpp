@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "cli/cp932_converter_factory.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/lossless_cp932.h"
 #include "settings/settings_file.h"
 

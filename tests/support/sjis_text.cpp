@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "cli/cp932_converter_factory.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/unicode_text.h"
 
 namespace qb::test {

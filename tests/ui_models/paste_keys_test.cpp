@@ -16,9 +16,10 @@ TEST(PasteKeysTest, CtrlVForOneShiftInsertForAnyOtherValue) {
   }
 }
 
-TEST(PasteKeysTest, StaleModifierReleaseOnlyLiftsKeys) {
-  for (const KeyEvent& e : StaleModifierRelease())
-    EXPECT_EQ(e.flags & kKeyEventKeyUp, kKeyEventKeyUp);
+// Alt, then Shift, both lifted.
+TEST(PasteKeysTest, StaleModifierReleaseLiftsAltAndShift) {
+  EXPECT_EQ(StaleModifierRelease(),
+            (std::vector<KeyEvent>{{0x12, 0, kKeyEventKeyUp}, {0x10, 0, kKeyEventKeyUp}}));
 }
 
 }  // namespace

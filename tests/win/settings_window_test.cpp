@@ -37,7 +37,7 @@ HWND Stage() {
 // memory. It stands in the stage as a child, so that opening and closing stay quick.
 class FakeMainForm : public WindowBase, public MainFormHost {
  public:
-  FakeMainForm() : settings(*this) {
+  FakeMainForm() : settings(*this, ini, items) {
     CreateWindowOf(WindowClassSpec{L"QbTestMainForm", 0, nullptr, GetSysColorBrush(COLOR_BTNFACE)},
                    WS_EX_CONTROLPARENT, L"Quillbox Setting", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 333,
                    486, Stage());
@@ -54,13 +54,13 @@ class FakeMainForm : public WindowBase, public MainFormHost {
   void ReleaseReplaceForm() override {}
   void SaveSettingsFile() override {
     calls += "Save ";
-    file = Ini;
-    fileItems = FixedItems;
+    file = ini;
+    fileItems = items;
   }
   void LoadSettingsFile() override {
     calls += "Load ";
-    Ini = file;
-    FixedItems = fileItems;
+    ini = file;
+    items = fileItems;
   }
   KeyNamePort& KeyNames() override { return names; }
   std::string HotKeysProblem(const SjisString&, const SjisString&) override { return {}; }
@@ -74,6 +74,9 @@ class FakeMainForm : public WindowBase, public MainFormHost {
     }
   }
 
+  // The program's settings and phrase list, which the window shows and stores into.
+  TypIni ini;
+  std::vector<TypFixed> items;
   SettingsWindow settings;
   std::string calls;
   FilePath exe = L"C:\\qb-test\\quillbox.exe";
@@ -127,11 +130,10 @@ HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text) {
 }
 
 TEST(SettingsWindow, OpensWithoutHotKeysAndOkSavesWhatThePagesHold) {
-  Ini = TypIni{};
-  FixedItems = {{"A", "a", 0, false}};
   FakeMainForm main;
-  main.file = Ini;
-  main.fileItems = FixedItems;
+  main.items = {{"A", "a", 0, false}};
+  main.file = main.ini;
+  main.fileItems = main.items;
   main.settings.DispForm();
   EXPECT_TRUE(main.settings.IsOpen());
   EXPECT_EQ(main.calls, "DelHotKey ");
@@ -143,15 +145,14 @@ TEST(SettingsWindow, OpensWithoutHotKeysAndOkSavesWhatThePagesHold) {
   EXPECT_FALSE(main.settings.IsOpen());
   EXPECT_EQ(main.calls, "DestroyPopup MakePopup AddHotKey Save Load ");
   EXPECT_EQ(main.file.Hensu, "Q");
-  EXPECT_EQ(main.fileItems, FixedItems) << "a page never shown stores nothing";
+  EXPECT_EQ(main.fileItems, main.items) << "a page never shown stores nothing";
 }
 
 // The SQL page's profile list: choosing shows the profile's values and keeps the edits of the one
 // left; a profile added by name becomes current; OK saves the list.
 TEST(SettingsWindow, SqlPageChoosesAndAddsProfiles) {
-  Ini = TypIni{};
   FakeMainForm main;
-  main.file = Ini;
+  main.file = main.ini;
   main.settings.DispForm();
   HWND profiles = nullptr;
   EnumChildWindows(
@@ -191,9 +192,8 @@ TEST(SettingsWindow, SqlPageChoosesAndAddsProfiles) {
 }
 
 TEST(SettingsWindow, CloseBoxActsAsCancel) {
-  Ini = TypIni{};
   FakeMainForm main;
-  main.file = Ini;
+  main.file = main.ini;
   main.settings.DispForm();
   SetWindowTextW(FindChild(main.Handle(), L"Edit", L"StrSQL"), L"Q");
   main.calls.clear();
@@ -202,17 +202,16 @@ TEST(SettingsWindow, CloseBoxActsAsCancel) {
   EXPECT_FALSE(main.settings.IsOpen());
   // The place where the window was left is saved, and nothing else.
   EXPECT_EQ(main.calls, "Load AddHotKey Save ");
-  EXPECT_EQ(Ini.Hensu, "StrSQL");
+  EXPECT_EQ(main.ini.Hensu, "StrSQL");
   EXPECT_EQ(main.file.Hensu, "StrSQL");
   EXPECT_TRUE(main.file.FormLeft.has_value());
 }
 
 TEST(SettingsWindow, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
-  Ini = TypIni{};
-  FixedItems = {{"SQL", "", 0, true}, {"SELECT", "SELECT *", 1, false}};
   FakeMainForm main;
-  main.file = Ini;
-  main.fileItems = FixedItems;
+  main.items = {{"SQL", "", 0, true}, {"SELECT", "SELECT *", 1, false}};
+  main.file = main.ini;
+  main.fileItems = main.items;
   auto cycle = [&](int tab) {
     main.settings.DispForm();
     // Every page once, so that every page's controls and fonts are made.
@@ -239,7 +238,7 @@ TEST(SettingsWindow, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
   // Zero where the system does not count (Wine); then the window count above stands alone.
   EXPECT_LE(GetGuiResources(self, GR_GDIOBJECTS), gdi);
   EXPECT_LE(GetGuiResources(self, GR_USEROBJECTS), user);
-  EXPECT_EQ(FixedItems.size(), 2u);
+  EXPECT_EQ(main.items.size(), 2u);
 }
 
 // A form to host: a plain top-level window with a menu.

@@ -54,8 +54,10 @@ class Win32ClipboardTest : public ::testing::Test {
         CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
     ASSERT_TRUE(window_);
     clipboard_ = std::make_unique<Win32Clipboard>(window_.get());
-    ClipData = TypData();
   }
+
+  TypData clip;
+  TypIni ini;
 
   UniqueHwnd window_;
   std::unique_ptr<Win32Clipboard> clipboard_;
@@ -78,11 +80,11 @@ TEST_F(Win32ClipboardTest, AnOperationKeepsEveryCharacterAndUndoToggles) {
   PutUnicode(text);
   Win32BusyCursor cursor;
   OperationPorts ports{*clipboard_, cursor, {}};
-  RunOperation(OperationCode::ConnectSQL, ports);
+  RunOperation(OperationCode::ConnectSQL, ports, clip, ini);
   EXPECT_EQ(RawUnicode(), L"SELECT 'é'   FROM 表😀");
-  Undo1Click(*clipboard_);
+  Undo1Click(*clipboard_, clip);
   EXPECT_EQ(RawUnicode(), text);
-  Undo1Click(*clipboard_);
+  Undo1Click(*clipboard_, clip);
   EXPECT_EQ(RawUnicode(), L"SELECT 'é'   FROM 表😀");
 }
 
@@ -99,11 +101,11 @@ TEST_F(Win32ClipboardTest, AClipboardWithoutTextIsLeftAlone) {
   UINT format = RegisterClipboardFormatW(L"Quillbox test picture");
   PutRaw(format, picture, sizeof picture);
   ASSERT_FALSE(clipboard_->HasText());
-  ClipData.UndoText = "undo";
+  clip.UndoText = "undo";
   Win32BusyCursor cursor;
   OperationPorts ports{*clipboard_, cursor, {}};
-  RunOperation(OperationCode::ConnectSQL, ports);
-  EXPECT_EQ(ClipData.UndoText, "undo");
+  RunOperation(OperationCode::ConnectSQL, ports, clip, ini);
+  EXPECT_EQ(clip.UndoText, "undo");
   EXPECT_TRUE(IsClipboardFormatAvailable(format));
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
 }

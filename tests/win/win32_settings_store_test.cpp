@@ -54,19 +54,20 @@ TEST_F(Win32SettingsStoreTest, FailedReplaceLeavesWhatWasThere) {
 
 TEST_F(Win32SettingsStoreTest, FirstRunThenReload) {
   fs::path exe = dir_ / L"quillbox.exe";
-  Ini = TypIni();
-  Ini.Hensu = "changed";
-  LoadSettings(store_, exe);
-  EXPECT_EQ(Ini, TypIni());
+  TypIni ini;
+  std::vector<TypFixed> items;
+  ini.Hensu = "changed";
+  LoadSettings(store_, exe, ini, items);
+  EXPECT_EQ(ini, TypIni());
   ASSERT_TRUE(store_.Exists(dir_ / L"quillbox.ini"));
-  Ini.Hensu = "kept";
-  SaveSettings(store_, exe);
-  Ini = TypIni();
-  LoadSettings(store_, exe);
-  EXPECT_EQ(Ini.Hensu, "kept");
+  ini.Hensu = "kept";
+  SaveSettings(store_, exe, ini, items);
+  ini = TypIni();
+  LoadSettings(store_, exe, ini, items);
+  EXPECT_EQ(ini.Hensu, "kept");
   // A folder in the file's place exists but cannot be read.
   fs::create_directory(dir_ / L"blocked.ini");
-  EXPECT_THROW(LoadSettings(store_, dir_ / L"blocked.exe"), QuillboxError);
+  EXPECT_THROW(LoadSettings(store_, dir_ / L"blocked.exe", ini, items), QuillboxError);
 }
 
 }  // namespace

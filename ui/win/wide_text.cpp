@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "cli/cp932_converter_factory.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/unicode_text.h"
 #include "settings/unicode_escape.h"
 

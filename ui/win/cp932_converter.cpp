@@ -1,7 +1,7 @@
 // Code page 932 through the Windows code-page functions, whatever the system's ANSI code page.
 #include <windows.h>
 
-#include "cli/cp932_converter_factory.h"
+#include "engine/cp932_converter_factory.h"
 
 namespace qb {
 

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "cli/cp932_converter_factory.h"
+#include "engine/cp932_converter_factory.h"
 #include "engine/quillbox_error.h"
 
 namespace qb {

@@ -1,7 +1,0 @@
-#include "engine/clip_data.h"
-
-namespace qb {
-
-TypData ClipData;
-
-}  // namespace qb

@@ -1,8 +1,0 @@
-#include "settings/typ_fixed.h"
-
-namespace qb {
-
-std::vector<TypFixed> FixedItems;
-TypFixed FixedEdit;
-
-}  // namespace qb

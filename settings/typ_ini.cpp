@@ -1,7 +1,0 @@
-#include "settings/typ_ini.h"
-
-namespace qb {
-
-TypIni Ini;
-
-}  // namespace qb
