@@ -9,6 +9,7 @@
 #include "ui/win/dpi.h"
 #include "ui/win/error_box.h"
 #include "ui/win/startup_registry.h"
+#include "ui/win/work_area.h"
 #include "ui_models/fit_to_work_area.h"
 #include "ui_models/window_placement.h"
 
@@ -25,17 +26,6 @@ enum : int { kTabId = 200, kOkId, kHelpId };
 constexpr int kClientWidth96 = 327;
 constexpr int kClientHeight96 = 442;
 constexpr int kPageWidth96 = 311, kPageHeight96 = 413;
-
-ScreenRect ToScreenRect(const RECT& r) {
-  return ScreenRect{r.left, r.top, r.right, r.bottom};
-}
-
-ScreenRect WorkAreaOf(HMONITOR monitor) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  GetMonitorInfoW(monitor, &info);
-  return ToScreenRect(info.rcWork);
-}
 
 }  // namespace
 
@@ -211,20 +201,7 @@ void SettingsWindow::ShowWindow() {
 // The first time centred on the monitor with the pointer, then where the user left it (kept
 // in the settings file), always inside a monitor's work area.
 void SettingsWindow::PlaceWindow(SIZE size) {
-  std::vector<ScreenRect> areas;
-  EnumDisplayMonitors(
-      nullptr, nullptr,
-      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
-        MONITORINFO info{};
-        info.cbSize = sizeof info;
-        if (GetMonitorInfoW(monitor, &info)) {
-          const RECT& w = info.rcWork;
-          reinterpret_cast<std::vector<ScreenRect>*>(data)->push_back(
-              {w.left, w.top, w.right, w.bottom});
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&areas));
+  std::vector<ScreenRect> areas = AllWorkAreas();
   std::optional<ScreenPoint> saved;
   if (leftAt_) {
     saved = ScreenPoint{leftAt_->x, leftAt_->y};

@@ -1,8 +1,8 @@
 #include "ui/win/modal_dialog.h"
 
-#include "engine/quillbox_error.h"
 #include "ui/win/error_box.h"
 #include "ui/win/wine_detect.h"
+#include "ui/win/work_area.h"
 #include "ui_models/fit_to_work_area.h"
 
 namespace qb {
@@ -31,13 +31,6 @@ struct EmptyDialogTemplate {
   WORD menu, windowClass, title;
 };
 
-RECT WorkAreaRect(HMONITOR monitor) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  GetMonitorInfoW(monitor, &info);
-  return info.rcWork;
-}
-
 }  // namespace
 
 INT_PTR ModalDialog::ShowModal(HWND owner) {
@@ -63,23 +56,12 @@ bool ModalDialog::OnMessage(UINT, WPARAM, LPARAM, INT_PTR&) {
 }
 
 int ModalDialog::AddFont(const FontSpec& description) {
-  fonts_.push_back(FontEntry{description, MakeFont(description, dpi_)});
-  return static_cast<int>(fonts_.size() - 1);
+  return layout_.AddFont(description);
 }
 
 HWND ModalDialog::AddControl(const wchar_t* className, const std::wstring& text, DWORD style, int x,
                              int y, int width, int height, int id, int fontIndex, DWORD exStyle) {
-  RECT r96{x, y, x + width, y + height};
-  HWND control = CreateWindowExW(
-      exStyle, className, text.c_str(), style | WS_CHILD | WS_VISIBLE, ScaleForDpi(x, dpi_),
-      ScaleForDpi(y, dpi_), ScaleForDpi(width, dpi_), ScaleForDpi(height, dpi_), hwnd_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  if (!control) throw QuillboxError("ダイアログの部品を作成できません。");
-  if (fontIndex >= 0 && fontIndex < static_cast<int>(fonts_.size())) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(fontIndex)), FALSE);
-  }
-  controls_.push_back(ControlEntry{control, r96, fontIndex});
-  return control;
+  return layout_.Add(hwnd_, className, text, style, x, y, width, height, id, fontIndex, exStyle);
 }
 
 SIZE ModalDialog::FrameSize(int dpi) const {
@@ -89,43 +71,29 @@ SIZE ModalDialog::FrameSize(int dpi) const {
   return size;
 }
 
-void ModalDialog::ApplyDpi(int dpi) {
-  dpi_ = dpi;
-  for (FontEntry& entry : fonts_) entry.font = MakeFont(entry.description, dpi_);
-  for (const ControlEntry& c : controls_) {
-    SetWindowPos(c.hwnd, nullptr, ScaleForDpi(c.rect96.left, dpi_), ScaleForDpi(c.rect96.top, dpi_),
-                 ScaleForDpi(c.rect96.right - c.rect96.left, dpi_),
-                 ScaleForDpi(c.rect96.bottom - c.rect96.top, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
-    if (c.fontIndex >= 0 && c.fontIndex < static_cast<int>(fonts_.size())) {
-      SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font(c.fontIndex)), TRUE);
-    }
-  }
-}
-
 void ModalDialog::PlaceInitially(HWND owner) {
   Frame frame = DialogFrame();
   bool onOwner = frame.placement == Placement::CenterOwner && owner && IsWindowVisible(owner);
   // Laid out at the monitor's DPI, or at less where the dialog would not fit the work area; then
   // centred and kept inside the work area.
   auto place = [&](int monitorDpi, HWND onMonitorOf) {
-    RECT workRect = WorkAreaRect(MonitorFromWindow(onMonitorOf, MONITOR_DEFAULTTOPRIMARY));
-    ScreenRect work{workRect.left, workRect.top, workRect.right, workRect.bottom};
+    ScreenRect work = WorkAreaOf(MonitorFromWindow(onMonitorOf, MONITOR_DEFAULTTOPRIMARY));
     int dpi = monitorDpi;
     for (SIZE s = FrameSize(dpi); dpi > 48 && (s.cx > work.Width() || s.cy > work.Height());
          s = FrameSize(dpi)) {
       --dpi;
     }
-    if (dpi != dpi_) ApplyDpi(dpi);
-    RECT area = workRect;
+    if (dpi != layout_.Dpi()) layout_.ApplyDpi(dpi);
+    RECT area{work.left, work.top, work.right, work.bottom};
     if (onOwner) GetWindowRect(owner, &area);
-    SIZE size = FrameSize(dpi_);
+    SIZE size = FrameSize(layout_.Dpi());
     int x = area.left + (area.right - area.left - size.cx) / 2;
     int y = area.top + (area.bottom - area.top - size.cy) / 2;
     ScreenRect placed = PlaceInsideWorkArea(ScreenRect{x, y, x + size.cx, y + size.cy}, work);
     SetWindowPos(hwnd_, nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   };
-  int monitorDpi = dpi_;
+  int monitorDpi = layout_.Dpi();
   place(monitorDpi, owner ? owner : hwnd_);
   // Placed by the owner's monitor first; now that the dialog sits on its monitor, its DPI holds.
   int actual = DpiOf(hwnd_);
@@ -153,7 +121,7 @@ INT_PTR CALLBACK ModalDialog::DialogProcedure(HWND hwnd, UINT message, WPARAM wP
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, DWLP_USER, 0);
     self->hwnd_ = nullptr;
-    self->controls_.clear();
+    self->layout_ = ControlLayout(self->layout_.Dpi());
   }
   return result;
 }
@@ -173,9 +141,7 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(frame.icon));
         SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(frame.icon));
       }
-      dpi_ = DpiOf(owner_ && IsWindowVisible(owner_) ? owner_ : hwnd_);
-      fonts_.clear();
-      controls_.clear();
+      layout_ = ControlLayout(DpiOf(owner_ && IsWindowVisible(owner_) ? owner_ : hwnd_));
       AddFont(FormFont());
       OnInitDialog();
       PlaceInitially(owner_);
@@ -188,7 +154,7 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       return GetFocus() && IsChild(hwnd_, GetFocus()) ? FALSE : TRUE;
     }
     case WM_DPICHANGED: {
-      ApplyDpi(HIWORD(wParam));
+      layout_.ApplyDpi(HIWORD(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,

@@ -4,10 +4,9 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
+#include "ui/win/control_layout.h"
 #include "ui/win/dpi.h"
-#include "ui/win/unique_handle.h"
 
 namespace qb {
 
@@ -52,23 +51,12 @@ class ModalDialog {
   HWND AddControl(const wchar_t* className, const std::wstring& text, DWORD style, int x, int y,
                   int width, int height, int id, int fontIndex = 0, DWORD exStyle = 0);
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
-  int Dpi() const { return dpi_; }
-  HFONT Font(int index) const { return fonts_[static_cast<size_t>(index)].font.get(); }
+  int Dpi() const { return layout_.Dpi(); }
+  HFONT Font(int index) const { return layout_.Font(index); }
 
  private:
-  struct FontEntry {
-    FontSpec description;
-    UniqueFont font;
-  };
-  struct ControlEntry {
-    HWND hwnd;
-    RECT rect96;
-    int fontIndex;
-  };
-
   static INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
-  void ApplyDpi(int dpi);
   SIZE FrameSize(int dpi) const;
   // Makes the dialog the foreground window, so that the keys typed reach it.
   void TakeKeyboard();
@@ -76,10 +64,8 @@ class ModalDialog {
 
   HWND hwnd_ = nullptr;
   HWND owner_ = nullptr;
-  int dpi_ = 96;
   int keyboardChecks_ = 0;  // checks left that the dialog still has the keyboard
-  std::vector<FontEntry> fonts_;
-  std::vector<ControlEntry> controls_;
+  ControlLayout layout_;
 };
 
 }  // namespace qb
