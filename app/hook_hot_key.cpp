@@ -1,6 +1,6 @@
 #include "app/hook_hot_key.h"
 
-#include "ui_models/hot_key_registration.h"
+#include "ui_models/hot_keys/hot_key_registration.h"
 
 namespace qb {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <map>
 
-#include "settings/hot_key_text.h"
 #include "ui/win/unique_handle.h"
 #include "ui/win/window_base.h"
+#include "ui_models/hot_keys/hot_key_text.h"
 
 namespace qb {
 

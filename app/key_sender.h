@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui_models/paste_keys.h"
+#include "ui_models/phrase_popup/paste_keys.h"
 
 namespace qb {
 

@@ -8,11 +8,11 @@
 #include "app/dll_search_hardening.h"
 #include "app/frm_quillbox.h"
 #include "app/instance_signal.h"
-#include "app/win32_date_locale.h"
-#include "app/win32_key_names.h"
-#include "app/win32_settings_store.h"
 #include "ui/win/error_box.h"
 #include "ui/win/unique_handle.h"
+#include "ui/win/win32_date_locale.h"
+#include "ui/win/win32_key_names.h"
+#include "ui/win/win32_settings_store.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   qb::HardenDllSearch();

@@ -1,7 +1,7 @@
 #include "app/popup_keyboard.h"
 
 #include "ui/win/wine_detect.h"
-#include "ui_models/popup_keyboard_attempts.h"
+#include "ui_models/popups/popup_keyboard_attempts.h"
 
 namespace qb {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/win/window_base.h"
-#include "ui_models/popup_keyboard_watch.h"
+#include "ui_models/popups/popup_keyboard_watch.h"
 
 namespace qb {
 

@@ -1,12 +1,12 @@
 // The line operations must stay linear: each runs at 1 MB and 10 MB.
 #include <benchmark/benchmark.h>
 
-#include "engine/case_maker.h"
-#include "engine/change_sides.h"
-#include "engine/minus_comment.h"
-#include "engine/plus_comment.h"
-#include "engine/pos_align.h"
-#include "engine/replace_text.h"
+#include "engine/lines/case_maker.h"
+#include "engine/lines/change_sides.h"
+#include "engine/lines/minus_comment.h"
+#include "engine/lines/plus_comment.h"
+#include "engine/lines/pos_align.h"
+#include "engine/lines/replace_text.h"
 #include "settings/typ_ini.h"
 
 namespace qb {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/indent_sql.h"
-#include "engine/minus_sql.h"
-#include "engine/plus_sql.h"
-#include "engine/sql_keywords.h"
+#include "engine/code/minus_sql.h"
+#include "engine/code/plus_sql.h"
+#include "engine/sql/indent_sql.h"
+#include "engine/sql/sql_keywords.h"
 #include "settings/typ_ini.h"
 
 namespace qb {

@@ -1,8 +1,8 @@
 // The shared helpers must stay linear: each runs at 1 MB and 10 MB.
 #include <benchmark/benchmark.h>
 
-#include "engine/text_helpers.h"
-#include "engine/text_lines.h"
+#include "text/text_helpers.h"
+#include "text/text_lines.h"
 
 namespace qb {
 namespace {

@@ -6,13 +6,13 @@
 #include "cli/cli_line_ends.h"
 #include "cli/cli_text.h"
 #include "engine/clip_data.h"
-#include "engine/cp932_converter_factory.h"
 #include "engine/memory_clipboard.h"
-#include "engine/quillbox_error.h"
-#include "engine/unicode_text.h"
 #include "phrases/expand_phrase.h"
 #include "phrases/japanese_date_locale.h"
 #include "settings/settings_file.h"
+#include "text/cp932_converter_factory.h"
+#include "text/quillbox_error.h"
+#include "text/unicode_text.h"
 
 namespace qb {
 

@@ -9,14 +9,14 @@
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
 #include "engine/operation_routines.h"
-#include "engine/quillbox_error.h"
-#include "engine/result_budget.h"
-#include "engine/text_helpers.h"
-#include "engine/unicode_text.h"
 #include "settings/ini_clipboard_form.h"
 #include "settings/ini_fields.h"
 #include "settings/profile_choice.h"
 #include "settings/typ_ini.h"
+#include "text/quillbox_error.h"
+#include "text/result_budget.h"
+#include "text/text_helpers.h"
+#include "text/unicode_text.h"
 
 namespace qb {
 

@@ -1,8 +1,8 @@
 #include "cli/cli_text.h"
 
-#include "engine/cp932_converter_factory.h"
-#include "engine/unicode_text.h"
 #include "settings/unicode_escape.h"
+#include "text/cp932_converter_factory.h"
+#include "text/unicode_text.h"
 
 namespace qb {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cli/cli_options.h"
-#include "engine/lossless_cp932.h"
+#include "text/lossless_cp932.h"
 
 namespace qb {
 

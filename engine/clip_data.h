@@ -1,7 +1,7 @@
 // The clipboard texts an operation works with: the last text read and the undo copy.
 #pragma once
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

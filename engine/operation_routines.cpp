@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "engine/case_maker.h"
-#include "engine/change_sides.h"
-#include "engine/connect_sql.h"
-#include "engine/indent_sql.h"
-#include "engine/minus_comment.h"
-#include "engine/minus_sql.h"
-#include "engine/plus_comment.h"
-#include "engine/plus_sql.h"
-#include "engine/pos_align.h"
-#include "engine/quillbox_error.h"
-#include "engine/replace_text.h"
+#include "engine/code/minus_sql.h"
+#include "engine/code/plus_sql.h"
+#include "engine/lines/case_maker.h"
+#include "engine/lines/change_sides.h"
+#include "engine/lines/connect_sql.h"
+#include "engine/lines/minus_comment.h"
+#include "engine/lines/plus_comment.h"
+#include "engine/lines/pos_align.h"
+#include "engine/lines/replace_text.h"
+#include "engine/sql/indent_sql.h"
+#include "text/quillbox_error.h"
 
 namespace qb {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/operation_code.h"
-#include "engine/result_budget.h"
-#include "engine/sjis.h"
 #include "settings/typ_ini.h"
+#include "text/result_budget.h"
+#include "text/sjis.h"
 
 namespace qb {
 

@@ -1,7 +1,7 @@
 // The few platform services the engine needs; the Win32 layer implements them, tests fake them.
 #pragma once
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

@@ -6,8 +6,8 @@
 #include "engine/clip_data.h"
 #include "engine/operation_code.h"
 #include "engine/platform_ports.h"
-#include "engine/result_budget.h"
 #include "settings/typ_ini.h"
+#include "text/result_budget.h"
 
 namespace qb {
 

@@ -1,10 +1,10 @@
 // Any bytes and indentation steps through the Select Case generation: one Case line per
 // declaration between the head and the closing line, or nothing at all.
-#include "engine/case_maker.h"
-#include "engine/text_helpers.h"
-#include "engine/text_lines.h"
+#include "engine/lines/case_maker.h"
 #include "fuzz/fuzz_input.h"
 #include "settings/typ_ini.h"
+#include "text/text_helpers.h"
+#include "text/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);

@@ -2,12 +2,12 @@
 // blanks (only their order changes), and a line without the judgement string stays as it was.
 #include <algorithm>
 
-#include "engine/change_sides.h"
-#include "engine/sjis.h"
-#include "engine/text_helpers.h"
-#include "engine/text_lines.h"
+#include "engine/lines/change_sides.h"
 #include "fuzz/fuzz_input.h"
 #include "settings/typ_ini.h"
+#include "text/sjis.h"
+#include "text/text_helpers.h"
+#include "text/text_lines.h"
 
 namespace {
 

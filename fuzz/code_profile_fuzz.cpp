@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/minus_sql.h"
-#include "engine/plus_sql.h"
-#include "engine/sjis.h"
-#include "engine/sql_code_comments.h"
-#include "engine/text_lines.h"
+#include "engine/code/minus_sql.h"
+#include "engine/code/plus_sql.h"
+#include "engine/code/sql_code_comments.h"
 #include "settings/profile_choice.h"
+#include "text/sjis.h"
+#include "text/text_lines.h"
 
 namespace {
 

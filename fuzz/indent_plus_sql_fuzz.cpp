@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/indent_sql.h"
-#include "engine/minus_sql.h"
+#include "engine/code/minus_sql.h"
+#include "engine/code/sql_code_comments.h"
 #include "engine/operation_code.h"
 #include "engine/operation_routines.h"
-#include "engine/sjis.h"
-#include "engine/sql_code_comments.h"
-#include "engine/text_lines.h"
+#include "engine/sql/indent_sql.h"
 #include "fuzz/generated_sql.h"
 #include "settings/typ_ini.h"
 #include "tests/support/sql_tokens.h"
+#include "text/sjis.h"
+#include "text/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2 || size > 4096) return 0;  // see indent_sql_fuzz.cpp

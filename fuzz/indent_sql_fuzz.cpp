@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/indent_sql.h"
+#include "engine/sql/indent_sql.h"
 #include "fuzz/generated_sql.h"
 #include "settings/typ_ini.h"
 #include "tests/support/sql_tokens.h"

@@ -1,9 +1,9 @@
 // Any bytes and settings through taking comment marks away: lines only ever get shorter, by at
 // most one mark at each end.
-#include "engine/minus_comment.h"
-#include "engine/text_lines.h"
+#include "engine/lines/minus_comment.h"
 #include "fuzz/fuzz_input.h"
 #include "settings/typ_ini.h"
+#include "text/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);

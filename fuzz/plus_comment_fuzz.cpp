@@ -1,11 +1,11 @@
 // Any bytes and settings through adding comment marks; taking them away again restores the lines
 // (when they end in whole characters).
-#include "engine/minus_comment.h"
-#include "engine/plus_comment.h"
-#include "engine/sjis.h"
-#include "engine/text_lines.h"
+#include "engine/lines/minus_comment.h"
+#include "engine/lines/plus_comment.h"
 #include "fuzz/fuzz_input.h"
 #include "settings/typ_ini.h"
+#include "text/sjis.h"
+#include "text/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::FuzzInput in(data, size);

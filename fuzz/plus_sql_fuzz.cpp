@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/minus_sql.h"
-#include "engine/plus_sql.h"
-#include "engine/sjis.h"
-#include "engine/sql_code_comments.h"
-#include "engine/text_lines.h"
+#include "engine/code/minus_sql.h"
+#include "engine/code/plus_sql.h"
+#include "engine/code/sql_code_comments.h"
 #include "settings/typ_ini.h"
+#include "text/sjis.h"
+#include "text/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

@@ -1,10 +1,10 @@
 // Any bytes and settings through the alignment: only blanks are added or taken away, so every
 // line keeps its other bytes in their order.
-#include "engine/pos_align.h"
-#include "engine/sjis.h"
-#include "engine/text_lines.h"
+#include "engine/lines/pos_align.h"
 #include "fuzz/fuzz_input.h"
 #include "settings/typ_ini.h"
+#include "text/sjis.h"
+#include "text/text_lines.h"
 
 namespace {
 

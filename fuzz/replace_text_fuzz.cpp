@@ -1,6 +1,6 @@
 // Any bytes and search strings through the replace; replacing a string by itself with letter
 // case mattering changes nothing.
-#include "engine/replace_text.h"
+#include "engine/lines/replace_text.h"
 #include "fuzz/fuzz_input.h"
 #include "settings/typ_ini.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
-#include "settings/hot_key_text.h"
 #include "settings/multi_line_value.h"
 #include "settings/settings_file.h"
+#include "ui_models/hot_keys/hot_key_text.h"
 
 namespace {
 

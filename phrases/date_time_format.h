@@ -17,7 +17,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

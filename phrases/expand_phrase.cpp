@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/run_operation.h"
-#include "engine/text_helpers.h"
-#include "engine/text_lines.h"
+#include "text/text_helpers.h"
+#include "text/text_lines.h"
 
 namespace qb {
 

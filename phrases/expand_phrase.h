@@ -6,9 +6,9 @@
 
 #include "engine/clip_data.h"
 #include "engine/platform_ports.h"
-#include "engine/result_budget.h"
-#include "engine/sjis.h"
 #include "phrases/date_time_format.h"
+#include "text/result_budget.h"
+#include "text/sjis.h"
 
 namespace qb {
 

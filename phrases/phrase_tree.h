@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/sjis.h"
 #include "settings/typ_fixed.h"
+#include "text/sjis.h"
 
 namespace qb {
 

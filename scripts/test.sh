@@ -3,7 +3,8 @@
 # later ones; a table of every stage's result and time comes at the end, and the exit status is
 # non-zero when any stage failed.
 # Usage: scripts/test.sh [STAGE...]   (no stage: all of them, in this order)
-#   format    clang-format --dry-run -Werror over the C++ sources
+#   format    clang-format --dry-run -Werror over the C++ sources, and the layer check
+#             (scripts/check_layers.py: no include points against the layers)
 #   unit      native unit tests and command-line golden cases, then the same under ASan and UBSan
 #   windows   the unit tests cross-compiled, under Wine (ctest in the Windows build)
 #   package   the release zip: imports of Windows DLLs only, the size limit
@@ -22,6 +23,7 @@ extra_stages=(popup)
 
 stage_format() {
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+  python3 scripts/check_layers.py
 }
 stage_unit() {
   local status=0

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

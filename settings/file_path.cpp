@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace qb {
 

@@ -1,7 +1,7 @@
 // The string settings in the clipboard text's form for the length of an operation.
 //
 // Settings hold a character that cp932 lacks as a "$U+XXXX$" mark, the clipboard text as a
-// stand-in of its own (engine/lossless_cp932.h); an operation that puts a setting into the text
+// stand-in of its own (text/lossless_cp932.h); an operation that puts a setting into the text
 // (a comment mark, a replacement) needs the clipboard's form. Only fields that hold a mark change,
 // and the settings' own form comes back before anything saves them.
 #pragma once

@@ -1,6 +1,6 @@
 #include "settings/ini_fields.h"
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

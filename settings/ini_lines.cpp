@@ -1,6 +1,6 @@
 #include "settings/ini_lines.h"
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

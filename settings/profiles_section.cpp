@@ -5,11 +5,11 @@
 #include <optional>
 #include <variant>
 
-#include "engine/text_helpers.h"
 #include "settings/ini_entry.h"
 #include "settings/ini_fields.h"
 #include "settings/ini_lines.h"
 #include "settings/profile_choice.h"
+#include "text/text_helpers.h"
 
 namespace qb {
 

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/quillbox_error.h"
-#include "engine/text_helpers.h"
 #include "settings/ini_entry.h"
 #include "settings/ini_fields.h"
 #include "settings/ini_lines.h"
 #include "settings/multi_line_value.h"
 #include "settings/normalize_phrase_list.h"
 #include "settings/profiles_section.h"
+#include "text/quillbox_error.h"
+#include "text/text_helpers.h"
 
 namespace qb {
 

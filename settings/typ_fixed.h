@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

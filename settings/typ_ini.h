@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/sjis.h"
 #include "settings/code_profile.h"
+#include "text/sjis.h"
 
 namespace qb {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/lossless_cp932.h"
-#include "engine/sjis.h"
+#include "text/lossless_cp932.h"
+#include "text/sjis.h"
 
 namespace qb {
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "settings/hot_key_control.h"
 #include "settings/typ_ini.h"
 #include "ui/win/control_text.h"
 #include "ui/win/startup_registry.h"
 #include "ui/win/unfocused_selection.h"
 #include "ui/win/wide_text.h"
+#include "ui_models/hot_keys/hot_key_control.h"
 
 namespace qb {
 

@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "settings/file_path.h"
-#include "settings/hot_key_list.h"
-#include "settings/settings_panel_data.h"
 #include "settings/typ_ini.h"
 #include "ui/form.h"
+#include "ui_models/hot_keys/hot_key_list.h"
+#include "ui_models/settings_window/settings_panel_data.h"
 
 namespace qb {
 

@@ -2,9 +2,9 @@
 // and the options of the formatter.
 #pragma once
 
-#include "settings/settings_panel_data.h"
 #include "settings/typ_ini.h"
 #include "ui/form.h"
+#include "ui_models/settings_window/settings_panel_data.h"
 
 namespace qb {
 

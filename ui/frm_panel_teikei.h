@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "phrases/phrase_editor.h"
 #include "settings/typ_fixed.h"
 #include "settings/typ_ini.h"
 #include "ui/form.h"
@@ -14,6 +13,7 @@
 #include "ui/tree_list.h"
 #include "ui/win/forwarding_panel.h"
 #include "ui/win/unique_handle.h"
+#include "ui_models/phrase_editor/phrase_editor.h"
 
 namespace qb {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 #include "ui/win/modal_dialog.h"
 
 namespace qb {

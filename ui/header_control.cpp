@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "engine/quillbox_error.h"
+#include "text/quillbox_error.h"
 
 namespace qb {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "phrases/tree_list_paint.h"
+#include "ui_models/tree_list/tree_list_paint.h"
 
 namespace qb {
 

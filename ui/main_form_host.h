@@ -6,7 +6,7 @@
 #include <string>
 
 #include "settings/file_path.h"
-#include "settings/hot_key_text.h"
+#include "ui_models/hot_keys/hot_key_text.h"
 
 namespace qb {
 

@@ -10,8 +10,8 @@
 #include "ui/win/error_box.h"
 #include "ui/win/startup_registry.h"
 #include "ui/win/work_area.h"
-#include "ui_models/fit_to_work_area.h"
-#include "ui_models/window_placement.h"
+#include "ui_models/screen/fit_to_work_area.h"
+#include "ui_models/settings_window/window_placement.h"
 
 namespace qb {
 

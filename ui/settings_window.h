@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "settings/settings_window_flow.h"
 #include "settings/typ_fixed.h"
 #include "settings/typ_ini.h"
 #include "ui/form_panel.h"
@@ -17,6 +16,7 @@
 #include "ui/frm_panel_teikei.h"
 #include "ui/main_form_host.h"
 #include "ui/win/control_layout.h"
+#include "ui_models/settings_window/settings_window_flow.h"
 
 namespace qb {
 

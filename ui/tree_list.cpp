@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/quillbox_error.h"
-#include "phrases/tree_list_paint.h"
+#include "text/quillbox_error.h"
 #include "ui/win/error_box.h"
 #include "ui/win/unfocused_selection.h"
 #include "ui/win/wide_text.h"
+#include "ui_models/tree_list/tree_list_paint.h"
 
 namespace qb {
 

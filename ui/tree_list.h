@@ -10,11 +10,11 @@
 #include <functional>
 #include <unordered_map>
 
-#include "phrases/tree_list_nodes.h"
-#include "phrases/tree_list_tooltip.h"
-#include "settings/hot_key_text.h"
 #include "ui/header_control.h"
 #include "ui/tooltip_window.h"
+#include "ui_models/hot_keys/hot_key_text.h"
+#include "ui_models/tree_list/tree_list_nodes.h"
+#include "ui_models/tree_list/tree_list_tooltip.h"
 
 namespace qb {
 

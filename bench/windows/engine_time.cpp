@@ -15,9 +15,9 @@
 
 #include "engine/operation_code.h"
 #include "engine/operation_routines.h"
-#include "engine/quillbox_error.h"
-#include "engine/result_budget.h"
 #include "settings/typ_ini.h"
+#include "text/quillbox_error.h"
+#include "text/result_budget.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

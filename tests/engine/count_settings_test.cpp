@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/operation_routines.h"
-#include "engine/sql_keywords.h"
+#include "engine/sql/sql_keywords.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 

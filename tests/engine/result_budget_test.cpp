@@ -1,5 +1,5 @@
 // Results too large for memory end early with a message and leave the clipboard as it was.
-#include "engine/result_budget.h"
+#include "text/result_budget.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/memory_clipboard.h"
 #include "engine/operation_routines.h"
 #include "engine/run_operation.h"
-#include "engine/sql_keywords.h"
+#include "engine/sql/sql_keywords.h"
 #include "settings/typ_ini.h"
 
 namespace qb {

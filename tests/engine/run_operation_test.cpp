@@ -4,8 +4,8 @@
 
 #include "engine/clip_data.h"
 #include "engine/memory_clipboard.h"
-#include "engine/quillbox_error.h"
 #include "settings/typ_ini.h"
+#include "text/quillbox_error.h"
 
 namespace qb {
 namespace {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/quillbox_error.h"
 #include "settings/multi_line_value.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/sjis_text.h"
+#include "text/quillbox_error.h"
 
 namespace qb {
 namespace {

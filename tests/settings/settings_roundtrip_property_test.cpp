@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "engine/sjis.h"
 #include "settings/ini_fields.h"
 #include "settings/settings_file.h"
+#include "text/sjis.h"
 
 namespace qb {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "engine/cp932_converter_factory.h"
-#include "engine/lossless_cp932.h"
 #include "settings/settings_file.h"
+#include "text/cp932_converter_factory.h"
+#include "text/lossless_cp932.h"
 
 namespace qb {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/cp932_converter_factory.h"
-#include "engine/unicode_text.h"
+#include "text/cp932_converter_factory.h"
+#include "text/unicode_text.h"
 
 namespace qb::test {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb::test {
 

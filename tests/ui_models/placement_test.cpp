@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui_models/popup_alignment.h"
-#include "ui_models/window_placement.h"
+#include "ui_models/popups/popup_alignment.h"
+#include "ui_models/settings_window/window_placement.h"
 
 namespace qb {
 namespace {

@@ -1,17 +1,17 @@
 // The real Windows clipboard (run under Wine in the test command).
-#include "app/win32_clipboard.h"
+#include "ui/win/win32_clipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 
-#include "app/win32_busy_cursor.h"
 #include "engine/clip_data.h"
-#include "engine/quillbox_error.h"
 #include "engine/run_operation.h"
+#include "text/quillbox_error.h"
 #include "ui/win/clipboard_session.h"
 #include "ui/win/unique_handle.h"
+#include "ui/win/win32_busy_cursor.h"
 
 namespace qb {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/win32_date_locale.h"
+#include "ui/win/win32_date_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/win32_key_names.h"
+#include "ui/win/win32_key_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/win32_settings_store.h"
+#include "ui/win/win32_settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "engine/quillbox_error.h"
 #include "settings/settings_file.h"
+#include "text/quillbox_error.h"
 
 namespace qb {
 namespace {

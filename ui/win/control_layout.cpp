@@ -1,6 +1,6 @@
 #include "ui/win/control_layout.h"
 
-#include "engine/quillbox_error.h"
+#include "text/quillbox_error.h"
 
 namespace qb {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/sjis.h"
+#include "text/sjis.h"
 
 namespace qb {
 

@@ -3,7 +3,7 @@
 #include "ui/win/error_box.h"
 #include "ui/win/wine_detect.h"
 #include "ui/win/work_area.h"
-#include "ui_models/fit_to_work_area.h"
+#include "ui_models/screen/fit_to_work_area.h"
 
 namespace qb {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/quillbox_error.h"
+#include "text/quillbox_error.h"
 #include "ui/win/unique_handle.h"
 #include "ui/win/wide_text.h"
-#include "ui_models/startup_entry.h"
+#include "ui_models/settings_window/startup_entry.h"
 
 namespace qb {
 

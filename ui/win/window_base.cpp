@@ -1,6 +1,6 @@
 #include "ui/win/window_base.h"
 
-#include "engine/quillbox_error.h"
+#include "text/quillbox_error.h"
 #include "ui/win/error_box.h"
 
 namespace qb {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ui_models/screen_geometry.h"
+#include "ui_models/screen/screen_geometry.h"
 
 namespace qb {
 

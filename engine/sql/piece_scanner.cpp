@@ -1,0 +1,140 @@
+#include "engine/sql/piece_scanner.h"
+
+#include "engine/sql/sql_comment_runs.h"
+#include "engine/sql/sql_keywords.h"
+
+namespace qb {
+
+KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forced)
+    : forced_(forced) {
+  for (size_t i = 0; i < keywords.size(); ++i) {
+    const TypMidSql& k = keywords[i];
+    // An entry that no text can hold as a suffix can never match.
+    if (k.Text.empty() || (!k.NormalMode && !forced)) continue;
+    entries_.push_back({k.Text, static_cast<int32_t>(i + 1), k.BreakBefore, k.BreakAfter});
+    longest_ = std::max(longest_, k.Text.size());
+  }
+  while (ringMask_ + 1 < longest_) ringMask_ = ringMask_ * 2 + 1;
+  for (size_t e = 0; e < entries_.size() && e < kMasked; ++e) {
+    const SjisString& text = entries_[e].text;
+    const uint64_t bit = uint64_t{1} << e;
+    for (size_t j = 0; j < 3; ++j) {
+      if (j < text.size()) {
+        tail_[j][static_cast<unsigned char>(text[text.size() - 1 - j])] |= bit;
+      } else {
+        for (auto& mask : tail_[j]) mask |= bit;
+      }
+    }
+  }
+  for (int b = 0; b < 256; ++b) {
+    const unsigned char upper = static_cast<unsigned char>(AsciiUpper(static_cast<char>(b)));
+    if (tail_[0][upper] != 0 || entries_.size() > kMasked) class_[b] |= kKeyEnd;
+  }
+  class_[static_cast<unsigned char>('\'')] |= kQuote;
+  class_[static_cast<unsigned char>('"')] |= kQuote;
+  class_[static_cast<unsigned char>(kCommentBreak)] |= kBreak;
+  if (!forced) {
+    class_[static_cast<unsigned char>('(')] |= kOpen;
+    class_[static_cast<unsigned char>(')')] |= kClose;
+  }
+}
+
+bool PieceScanner::Matches(std::string_view span, size_t i,
+                           const KeywordMatcher::Entry& entry) const {
+  const size_t length = entry.text.size();
+  if (fed_ + i + 1 < length) return false;
+  for (size_t k = 0; k < length; ++k) {
+    if (Back(span, i, k) != static_cast<unsigned char>(entry.text[length - 1 - k])) return false;
+  }
+  return true;
+}
+
+// The keyword ends at span[i]: the cutting rules say whether and where the scan ends.
+bool PieceScanner::Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) {
+  if (!Matches(span, i, entry)) return false;
+  const size_t read = fed_ + i + 1, length = entry.text.size();
+  if (read == length) {
+    // The whole text so far is the keyword: a piece of its own.
+    cut_ = read;
+    index_ = entry.number;
+  } else if (entry.breakBefore) {
+    cut_ = read - length;
+  } else if (entry.breakAfter) {
+    cut_ = read;
+    index_ = entry.number;
+  } else {
+    return false;
+  }
+  done_ = true;
+  return true;
+}
+
+void PieceScanner::Remember(std::string_view span, size_t taken) {
+  const size_t keep = std::min(taken, ring_.size());
+  for (size_t j = taken - keep; j < taken; ++j) {
+    ring_[(fed_ + j) & m_.ringMask_] = static_cast<unsigned char>(span[j]);
+  }
+  fed_ += taken;
+}
+
+size_t PieceScanner::Feed(std::string_view span) {
+  const uint8_t* cls = m_.class_;
+  const char* p = span.data();
+  const size_t n = span.size();
+  int64_t depth = depth_;
+  char quote = quote_;
+  auto finish = [&](size_t taken) {
+    depth_ = depth;
+    quote_ = quote;
+    Remember(span, taken);
+    return taken;
+  };
+  // The quoted run that is open, and every one met, is passed in one search.
+  auto skipQuoted = [&](size_t from) -> size_t {
+    const void* close = std::memchr(p + from, quote, n - from);
+    if (close == nullptr) return n;
+    quote = 0;
+    return static_cast<size_t>(static_cast<const char*>(close) - p);
+  };
+  size_t i = 0;
+  if (quote != 0) {
+    i = skipQuoted(0);
+    if (quote != 0) return finish(n);
+    ++i;
+  }
+  for (; i < n; ++i) {
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    const uint8_t c = cls[b];
+    if (c == 0) continue;
+    if (c & KeywordMatcher::kQuote) {
+      quote = static_cast<char>(b);
+      i = skipQuoted(i + 1);
+      if (quote != 0) return finish(n);
+      continue;
+    }
+    if (c & KeywordMatcher::kBreak) {
+      // A comment's line break cuts at any depth, in front of itself, or is a piece of its own.
+      const size_t read = fed_ + i;
+      cut_ = read == 0 ? 1 : read;
+      index_ = read == 0 ? kCommentBreakIndex : 0;
+      done_ = true;
+      return finish(i + 1);
+    }
+    if (c & KeywordMatcher::kOpen) ++depth;
+    if (c & KeywordMatcher::kClose) --depth;
+    if (depth != 0 || !(c & KeywordMatcher::kKeyEnd)) continue;
+    uint64_t candidates = m_.tail_[0][Back(span, i, 0)] & m_.tail_[1][Back(span, i, 1)] &
+                          m_.tail_[2][Back(span, i, 2)];
+    while (candidates != 0) {
+      const size_t e = static_cast<size_t>(std::countr_zero(candidates));
+      candidates &= candidates - 1;
+      if (Try(span, i, m_.entries_[e])) return finish(i + 1);
+    }
+    for (size_t e = KeywordMatcher::kMasked; e < m_.entries_.size(); ++e) {
+      if (Try(span, i, m_.entries_[e])) return finish(i + 1);
+    }
+  }
+  return finish(n);
+}
+
+}  // namespace qb

@@ -1,0 +1,88 @@
+// The keyword scan that finds where the formatter's next piece ends, fed span by span so that it
+// can run over text that is not stored in one piece (the formatter's marked text) and stop early.
+//
+// A keyword can only end at the byte just read, and it is matched on the last KeyLen bytes, so
+// the scan looks back at most the longest keyword (keeping the tail of earlier spans in a short
+// ring) and finds its candidates through per-byte masks of the table entries instead of
+// comparing every entry at every position. Quoted runs are skipped in one search.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "engine/sql/formatter_records.h"
+#include "text/sjis.h"
+
+namespace qb {
+
+// The entries of a keyword table that take part in one scan mode.
+class KeywordMatcher {
+ public:
+  // forced: every entry is recognised, and parentheses are not counted.
+  KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forced);
+
+  bool Forced() const { return forced_; }
+  size_t LongestKey() const { return longest_; }
+
+ private:
+  friend class PieceScanner;
+  struct Entry {
+    SjisString text;
+    int32_t number;  // 1-based in the table
+    bool breakBefore, breakAfter;
+  };
+  static constexpr size_t kMasked = 64;  // entries found through the masks; more are always tried
+  enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kKeyEnd = 8, kBreak = 16 };
+
+  std::vector<Entry> entries_;  // in table order
+  // Bit e of tail_[j][b]: entry e can have the upper-cased byte b at j bytes from its end
+  // (always set where the entry is shorter than j + 1).
+  uint64_t tail_[3][256] = {};
+  uint8_t class_[256] = {};  // what a byte may start or end
+  bool forced_;
+  size_t longest_ = 0;
+  size_t ringMask_ = 15;
+};
+
+class PieceScanner {
+ public:
+  explicit PieceScanner(const KeywordMatcher& matcher)
+      : m_(matcher), ring_(matcher.ringMask_ + 1, '\0') {}
+
+  // Reads the span; returns how many of its bytes the scan took (all of them unless it ended
+  // in the span, on the byte that ended it). No more bytes may be fed once the scan has ended.
+  size_t Feed(std::string_view span);
+
+  // Bytes of the piece: where the scan cut, or everything fed while it has not ended.
+  size_t Cut() const { return done_ ? cut_ : fed_; }
+  // The keyword number of the piece (0: none).
+  int32_t Index() const { return index_; }
+  bool Done() const { return done_; }
+  size_t Fed() const { return fed_; }
+
+ private:
+  // The upper-cased byte `back` bytes before span[i] (fed earlier when it lies before the span).
+  unsigned char Back(std::string_view span, size_t i, size_t back) const {
+    char c =
+        back <= i ? span[i - back] : static_cast<char>(ring_[(fed_ + i - back) & m_.ringMask_]);
+    return static_cast<unsigned char>(AsciiUpper(c));
+  }
+  bool Matches(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) const;
+  bool Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry);
+  void Remember(std::string_view span, size_t taken);
+
+  const KeywordMatcher& m_;
+  std::vector<unsigned char> ring_;  // earlier bytes, at their position modulo its size
+  size_t fed_ = 0;
+  int64_t depth_ = 0;
+  char quote_ = 0;
+  size_t cut_ = 0;
+  int32_t index_ = 0;
+  bool done_ = false;
+};
+
+}  // namespace qb

@@ -1,0 +1,113 @@
+#include "engine/sql/sql_statements.h"
+
+#include <array>
+
+#include "engine/sql/sql_comment_runs.h"
+
+namespace qb {
+
+namespace {
+
+// Offset behind the quoted run (or comment stand-in) that opens at `at`.
+size_t RunEnd(std::string_view text, size_t at) {
+  const size_t close = text.find(text[at], at + 1);
+  return close == std::string_view::npos ? text.size() : close + 1;
+}
+
+bool IsQuote(char c) {
+  return c == '\'' || c == '"';
+}
+
+// Behind a statement's ";" at `from`: past a line comment (and its line break) that follows on
+// the same line, with only spaces and block comments between; else `from`.
+size_t PastTrailingLineComment(std::string_view text, size_t from) {
+  size_t i = from;
+  for (;;) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const size_t length = PlaceholderAt(text, i);
+    if (length == 0) return from;
+    if (IsLinePlaceholder(text, i)) {
+      i += length;
+      while (i < text.size() && text[i] == ' ') ++i;
+      if (i < text.size() && text[i] == kCommentBreak) i += kCommentBreakText.size();
+      return i < text.size() ? i : text.size();
+    }
+    i += length;
+  }
+}
+
+// The bytes the statement split looks at; the others are passed over by a table lookup each.
+constexpr std::array<bool, 256> kSplitBytes = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {'\'', '"', '(', ')', ';'}) table[c] = true;
+  return table;
+}();
+
+bool BlanksAndCommentsOnly(std::string_view text) {
+  return TrimTrailingComments(text).empty();
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitSqlStatements(std::string_view text) {
+  std::vector<std::string_view> parts;
+  size_t start = 0, depth = 0, i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && !kSplitBytes[static_cast<unsigned char>(text[i])]) ++i;
+    if (i == text.size()) break;
+    const char c = text[i];
+    if (IsQuote(c)) {
+      i = RunEnd(text, i);
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    ++i;
+    if (c == ';' && depth == 0) {
+      i = PastTrailingLineComment(text, i);
+      parts.push_back(text.substr(start, i - start));
+      start = i;
+    }
+  }
+  if (start < text.size()) {
+    const std::string_view rest = text.substr(start);
+    if (!parts.empty() && BlanksAndCommentsOnly(rest)) {
+      parts.back() = text.substr(parts.back().data() - text.data());
+    } else {
+      parts.push_back(rest);
+    }
+  }
+  return parts;
+}
+
+SjisString DropLastSemicolon(std::string_view text) {
+  size_t semicolon = std::string_view::npos;
+  bool otherAfter = false;  // a byte other than blanks and comments behind it
+  bool commentAfter = false;
+  for (size_t i = 0; i < text.size();) {
+    if (const size_t length = text[i] == '\'' ? PlaceholderAt(text, i) : 0; length > 0) {
+      commentAfter = true;
+      i += length;
+      continue;
+    }
+    if (IsQuote(text[i])) {
+      // A ";" inside a quoted run, even one left open at the end, is the string's own.
+      otherAfter = true;
+      i = RunEnd(text, i);
+      continue;
+    }
+    const char c = text[i++];
+    if (c == ';') {
+      semicolon = i - 1;
+      otherAfter = commentAfter = false;
+    } else if (!IsBlank(static_cast<unsigned char>(c))) {
+      otherAfter = true;
+    }
+  }
+  if (semicolon == std::string_view::npos || otherAfter) return SjisString(text);
+  SjisString out(text.substr(0, semicolon));
+  if (commentAfter) out.append(text.substr(semicolon + 1));
+  return out;
+}
+
+}  // namespace qb

@@ -1,0 +1,50 @@
+#include "text/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/lines/connect_sql.h"
+
+namespace qb {
+namespace {
+
+using Lines = std::vector<SjisString>;
+
+TEST(SplitLines, CrLfLoneLfAndLoneCrEachEndALine) {
+  struct Case {
+    const char* text;
+    Lines want;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\n\r\n", {"a", ""}},
+      {"a", {"a"}},
+      {"\r\n", {""}},
+      {"\n", {""}},
+      {"\r", {""}},
+      {"", {}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},  // a lone CR, then CR LF
+      {"a\n\rb", {"a", "", "b"}},    // LF then CR is two line ends
+      {"x\r\ny\nz\rw", {"x", "y", "z", "w"}},
+      {"\x83\x40\n\x81\x5c\r", {"\x83\x40", "\x81\x5c"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitLines(c.text), c.want) << "text=" << c.text;
+  }
+}
+
+TEST(LinesToText, EveryLineEndsWithCrLf) {
+  EXPECT_EQ(LinesToText({"a", ""}), "a\r\n\r\n");
+  EXPECT_EQ(LinesToText({}), "");
+}
+
+TEST(ConnectSQL, JoinsLinesWithNothingBetween) {
+  EXPECT_EQ(ConnectSQL("SELECT *\r\n  FROM T\r\n"), "SELECT *  FROM T");
+  EXPECT_EQ(ConnectSQL(""), "");
+  EXPECT_EQ(ConnectSQL("a\rb\nc"), "abc");
+}
+
+}  // namespace
+}  // namespace qb

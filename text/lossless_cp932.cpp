@@ -1,0 +1,228 @@
+#include "text/lossless_cp932.h"
+
+#include <unordered_set>
+
+#include "text/quillbox_error.h"
+#include "text/unicode_text.h"
+
+namespace qb {
+
+namespace {
+
+constexpr char32_t kUnknown = 0xFFFFFFFF;
+constexpr char32_t kUndefined = 0xFFFFFFFE;
+constexpr uint32_t kNotInCp932 = 0x10000;
+constexpr uint32_t kEncodeUnknown = 0x10001;
+constexpr char32_t kCharCount = 0x110000;
+
+// One bit per character: which characters a text has shown already. Values beyond Unicode (which
+// no decoder gives, but a caller may) go to a set of their own.
+class CharSet {
+ public:
+  // True the first time a character is added.
+  bool Insert(char32_t cp) {
+    if (cp >= kCharCount) return beyond_.insert(cp).second;
+    if (bits_.empty()) bits_.assign(kCharCount / 64, 0);
+    uint64_t& word = bits_[cp / 64];
+    const uint64_t bit = uint64_t{1} << (cp % 64);
+    const bool fresh = (word & bit) == 0;
+    word |= bit;
+    return fresh;
+  }
+
+ private:
+  std::vector<uint64_t> bits_;
+  std::unordered_set<char32_t> beyond_;
+};
+
+// The bytes that code page 932 allows behind a lead byte.
+bool IsTrailByte(unsigned char b) {
+  return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+void AppendCode(SjisString& out, uint16_t code) {
+  if (code > 0xFF) out.push_back(static_cast<char>(code >> 8));
+  out.push_back(static_cast<char>(code & 0xFF));
+}
+
+}  // namespace
+
+bool LosslessCp932::IsStandInCode(uint16_t code) {
+  unsigned lead = code >> 8, trail = code & 0xFF;
+  return lead >= 0xF0 && lead <= 0xF9 && trail >= 0x80 && trail <= 0xFC;
+}
+
+std::optional<uint16_t> LosslessCp932::EncodeCached(char32_t cp) {
+  if (cp > 0xFFFF) return std::nullopt;
+  if (encodeCache_.empty()) encodeCache_.assign(0x10000, kEncodeUnknown);
+  uint32_t& slot = encodeCache_[cp];
+  if (slot == kEncodeUnknown) {
+    std::optional<uint16_t> code = converter_.Encode(cp);
+    // Only a code that converts back to the same character holds it exactly.
+    if (code && DecodeCached(*code) != cp) code.reset();
+    slot = code ? *code : kNotInCp932;
+  }
+  if (slot == kNotInCp932) return std::nullopt;
+  return static_cast<uint16_t>(slot);
+}
+
+char32_t LosslessCp932::DecodeCached(uint16_t code) {
+  if (decodeCache_.empty()) decodeCache_.assign(0x10000, kUnknown);
+  char32_t& slot = decodeCache_[code];
+  if (slot == kUnknown) {
+    std::optional<char32_t> cp = converter_.Decode(code);
+    slot = cp ? *cp : kUndefined;
+  }
+  return slot;
+}
+
+SjisString LosslessCp932::Encode(std::u32string_view text) {
+  return *EncodeChars(
+      [text](auto&&, auto&& f) {
+        for (char32_t cp : text) f(cp);
+        return true;
+      },
+      text.size());
+}
+
+std::optional<SjisString> LosslessCp932::EncodeUtf8(std::string_view utf8) {
+  return EncodeChars(
+      [utf8](auto&& ascii, auto&& f) {
+        for (size_t i = 0; i < utf8.size();) {
+          if (const size_t end = AsciiRunEnd(utf8, i); end != i) {
+            ascii(utf8.substr(i, end - i));
+            i = end;
+            continue;
+          }
+          const Utf8Char c = Utf8CharAt(utf8, i);
+          if (c.size == 0) return false;
+          f(c.cp);
+          i += c.size;
+        }
+        return true;
+      },
+      utf8.size());
+}
+
+template <typename ForEach>
+std::optional<SjisString> LosslessCp932::EncodeChars(ForEach forEach, size_t sizeHint) {
+  // Codes this text uses itself can serve as no stand-in.
+  std::unordered_set<uint16_t> usedByText;
+  std::vector<char32_t> needStandIn;
+  CharSet seen;
+  const bool valid = forEach([](std::string_view) {},
+                             [&](char32_t cp) {
+                               if (cp < 0x80 || !seen.Insert(cp)) return;
+                               std::optional<uint16_t> code = EncodeCached(cp);
+                               if (code && IsStandInCode(*code)) usedByText.insert(*code);
+                               if (!code) needStandIn.push_back(cp);
+                             });
+  if (!valid) return std::nullopt;
+  for (uint16_t code : usedByText) {
+    auto it = charOf_.find(code);
+    if (it != charOf_.end()) {
+      standInOf_.erase(it->second);
+      charOf_.erase(it);
+    }
+  }
+  size_t missing = 0;
+  for (char32_t cp : needStandIn) missing += standInOf_.count(cp) ? 0 : 1;
+  if (missing > 0) {
+    size_t freeCodes = kStandInCount - usedByText.size() - charOf_.size();
+    if (missing > freeCodes) {
+      // Forget stand-ins this text does not need, then try again.
+      std::unordered_set<char32_t> needed(needStandIn.begin(), needStandIn.end());
+      for (auto it = standInOf_.begin(); it != standInOf_.end();) {
+        if (needed.count(it->first)) {
+          ++it;
+        } else {
+          charOf_.erase(it->second);
+          it = standInOf_.erase(it);
+        }
+      }
+      freeCodes = kStandInCount - usedByText.size() - charOf_.size();
+      if (missing > freeCodes) {
+        throw QuillboxError(
+            "テキストには Shift-JIS で表せない文字の種類が多すぎるため、処理できません (" +
+            std::to_string(needStandIn.size()) + " 種類)");
+      }
+    }
+    uint16_t next = 0xF080;
+    for (char32_t cp : needStandIn) {
+      if (standInOf_.count(cp)) continue;
+      while (!IsStandInCode(next) || usedByText.count(next) || charOf_.count(next)) {
+        ++next;
+        if ((next & 0xFF) > 0xFC) next = static_cast<uint16_t>(((next >> 8) + 1) << 8 | 0x80);
+      }
+      standInOf_[cp] = next;
+      charOf_[next] = cp;
+    }
+  }
+  SjisString out;
+  out.reserve(sizeHint);
+  forEach([&out](std::string_view ascii) { out.append(ascii); },
+          [&](char32_t cp) {
+            if (cp < 0x80) {
+              out.push_back(static_cast<char>(cp));
+              return;
+            }
+            std::optional<uint16_t> code = EncodeCached(cp);
+            AppendCode(out, code ? *code : standInOf_.at(cp));
+          });
+  return out;
+}
+
+std::u32string LosslessCp932::Decode(std::string_view bytes) {
+  std::u32string out;
+  out.reserve(bytes.size());
+  DecodeChars(
+      bytes, [&out](std::string_view ascii) { out.append(ascii.begin(), ascii.end()); },
+      [&out](char32_t cp) { out.push_back(cp); });
+  return out;
+}
+
+std::string LosslessCp932::DecodeToUtf8(std::string_view bytes) {
+  std::string out;
+  // Room for the longest case but one (single-byte katakana): reserved pages cost nothing until
+  // they are written.
+  out.reserve(2 * bytes.size());
+  DecodeChars(
+      bytes, [&out](std::string_view ascii) { out.append(ascii); },
+      [&out](char32_t cp) { AppendUtf8(out, cp); });
+  return out;
+}
+
+template <typename PutAscii, typename Put>
+void LosslessCp932::DecodeChars(std::string_view bytes, PutAscii putAscii, Put put) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (const size_t end = AsciiRunEnd(bytes, i); end != i) {
+      putAscii(bytes.substr(i, end - i));
+      i = end - 1;
+      continue;
+    }
+    unsigned char b = static_cast<unsigned char>(bytes[i]);
+    uint16_t code = b;
+    if (IsLeadByte(b)) {
+      // A lead byte without a byte that can follow it is one broken character; the byte behind
+      // it (a CR, say) is a character of its own.
+      if (i + 1 >= bytes.size() || !IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+        put(U'\uFFFD');
+        continue;
+      }
+      code = static_cast<uint16_t>(b << 8 | static_cast<unsigned char>(bytes[i + 1]));
+      ++i;
+    }
+    // Only a code of the user-defined area can be a stand-in.
+    if (IsStandInCode(code)) {
+      auto standIn = charOf_.find(code);
+      if (standIn != charOf_.end()) {
+        put(standIn->second);
+        continue;
+      }
+    }
+    char32_t cp = DecodeCached(code);
+    put(cp == kUndefined ? U'\uFFFD' : cp);
+  }
+}
+
+}  // namespace qb

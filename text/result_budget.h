@@ -1,0 +1,45 @@
+// A limit on the size of an operation's result, counted while the result is built.
+//
+// Some inputs ask for far more output than they hold: a million nested parentheses are laid out
+// with indentation that grows with the square of the depth. Each routine counts the bytes its
+// result is about to grow by before it allocates them, so that such an input ends with a message
+// instead of taking all memory, and the clipboard keeps what it held.
+#pragma once
+
+#include <cstddef>
+
+#include "text/quillbox_error.h"
+
+namespace qb {
+
+inline constexpr size_t kResultFloorBytes = size_t{256} << 20;
+inline constexpr size_t kResultInputFactor = 64;
+
+// The largest result allowed for an input: 64 times the input or floorBytes, whichever is larger.
+size_t ResultLimitFor(size_t inputBytes, size_t floorBytes = kResultFloorBytes);
+
+// The result would pass its limit. The message is the one the user sees.
+class ResultTooLargeError : public QuillboxError {
+ public:
+  ResultTooLargeError();
+};
+
+// A routine takes a fresh one by value (its overload without one has no limit); the operations
+// give it ResultLimitFor the input.
+class ResultBudget {
+ public:
+  ResultBudget() = default;
+  explicit ResultBudget(size_t limitBytes) : limit_(limitBytes) {}
+
+  // Counts bytes about to be added to the result; throws ResultTooLargeError when the result
+  // would then pass the limit.
+  void Grow(size_t bytes);
+
+  size_t Used() const { return used_; }
+
+ private:
+  size_t limit_ = static_cast<size_t>(-1);
+  size_t used_ = 0;
+};
+
+}  // namespace qb
