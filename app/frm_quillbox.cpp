@@ -373,6 +373,11 @@ void TFrmQuillbox::DispPopup(int32_t index) {
     // The target comes back before the item's action, so that a paste reaches it.
     RestoreTargetWindow();
     if (popupOwner) {
+      // An active window that goes hands the activation on, under Wine to the task bar when no
+      // other window is there; the task bar then takes the X focus, and the next owner's request
+      // can lose against it, so that its menu gets no keys. The desktop takes the activation
+      // instead, and keys then reach whatever this program activates next.
+      if (GetForegroundWindow() == popupOwner->Handle()) SetForegroundWindow(GetDesktopWindow());
       popupOwner.reset();
       WaitForOtherForeground();
     }

@@ -7,8 +7,8 @@ namespace qb {
 
 // Makes the owner the foreground window with the focus, trying again (bounded) while it is not.
 // Under Wine, it also waits until the window that had the foreground has handled losing it, then
-// asks for the focus once more with a fresh time stamp: the X focus request made on activation can
-// lose against that window's, and then the menu shows without the keyboard.
+// asks for the focus once more; both X focus requests carry a message time made old enough that
+// the X server does not take them for requests from the future (FocusRequestAge).
 void TakeKeyboardForPopup(HWND owner, bool underWine);
 
 // One attempt of the above, without waiting: for taking the keyboard back while the menu is up.

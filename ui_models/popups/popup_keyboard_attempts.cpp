@@ -17,4 +17,11 @@ std::chrono::milliseconds PopupKeyboardAttempts::PauseBeforeNext() const {
   return std::chrono::milliseconds(10 << doublings);
 }
 
+std::chrono::milliseconds FocusRequestAge(std::chrono::milliseconds lead) {
+  using std::chrono::milliseconds;
+  constexpr milliseconds kMaxLead{500};
+  constexpr milliseconds kMargin{20};
+  return std::clamp(lead, milliseconds{0}, kMaxLead) + kMargin;
+}
+
 }  // namespace qb

@@ -35,4 +35,12 @@ class PopupKeyboardAttempts {
   int made_ = 0;
 };
 
+// Under Wine an X focus request carries the thread's last message time, turned into the X
+// server's time by an offset that Wine learns from X events and only ever moves forward; under
+// load it can run ahead of the server, which then ignores the request as one from the future
+// and leaves the keyboard where it was. lead: how far ahead, as the pointer's entering the owner
+// showed it. The message time used for the request is made older by the returned age: the lead
+// (at most half a second) and a margin for the request's way to the server.
+std::chrono::milliseconds FocusRequestAge(std::chrono::milliseconds lead);
+
 }  // namespace qb

@@ -52,5 +52,17 @@ TEST(PopupKeyboardAttempts, AlwaysMakesAtLeastOneAttemptAndBoundsThePause) {
   EXPECT_EQ(many.AfterAttempt({false, false}), PopupKeyboardStep::OpenAnyway);
 }
 
+TEST(FocusRequestAge, TheLeadAndAMarginWithTheLeadBounded) {
+  struct Case {
+    int lead, age;
+  } const cases[] = {
+      {0, 20},    {7, 27},     {-5, 20},  // a clock that is behind needs only the margin
+      {500, 520}, {4000, 520},            // a request half a second old at most
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FocusRequestAge(milliseconds(c.lead)), milliseconds(c.age)) << c.lead;
+  }
+}
+
 }  // namespace
 }  // namespace qb
