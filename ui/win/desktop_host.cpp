@@ -10,10 +10,14 @@ DesktopHost DetectHost() {
                                                                        : DesktopHost::Windows;
 }
 
+// A message of this file's own: a filter of WM_NULL..WM_NULL (0..0) is no filter, and would take
+// whatever message of the window comes first (a dialog's "shown" message, posted just before).
+constexpr UINT kMessageTimeMessage = WM_APP + 0x2F2;
+
 void RefreshMessageTime(HWND window) {
   MSG message;
-  PostMessageW(window, WM_NULL, 0, 0);
-  PeekMessageW(&message, window, WM_NULL, WM_NULL, PM_REMOVE);
+  PostMessageW(window, kMessageTimeMessage, 0, 0);
+  PeekMessageW(&message, window, kMessageTimeMessage, kMessageTimeMessage, PM_REMOVE);
 }
 
 }  // namespace

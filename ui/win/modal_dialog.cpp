@@ -21,9 +21,14 @@ constexpr int kKeyboardChecks = 8;
 
 // While a modal dialog is up no other window of the program can rightly be active, and the
 // first moments after it shows are too early for the user to have switched to another program.
+// A window that the dialog owns (its own message box) has the keyboard rightly.
 bool DialogLostKeyboard(HWND dialog) {
   HWND foreground = GetForegroundWindow();
-  return foreground != dialog && !IsChild(dialog, foreground);
+  if (foreground && IsChild(dialog, foreground)) return false;
+  for (HWND w = foreground; w; w = GetWindow(w, GW_OWNER)) {
+    if (w == dialog) return false;
+  }
+  return true;
 }
 // An empty template: the controls are made in code, so that they are placed in pixels.
 struct EmptyDialogTemplate {
