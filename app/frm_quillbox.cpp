@@ -21,10 +21,10 @@
 #include "ui/frm_replace.h"
 #include "ui/profile_submenu.h"
 #include "ui/res/resource_ids.h"
+#include "ui/win/desktop_host.h"
 #include "ui/win/dpi.h"
 #include "ui/win/error_box.h"
 #include "ui/win/wide_text.h"
-#include "ui/win/wine_detect.h"
 #include "ui_models/hot_keys/hot_key_registration.h"
 #include "ui_models/operation_popup/operation_popup_items.h"
 #include "ui_models/operation_popup/profile_menu.h"
@@ -87,7 +87,6 @@ class Finally {
 TFrmQuillbox::TFrmQuillbox(FilePath exePath, ResidentServices services)
     : exePath_(std::move(exePath)),
       services_(services),
-      underWine_(RunningUnderWine()),
       taskbarCreatedMessage_(RegisterWindowMessageW(L"TaskbarCreated")),
       alreadyRunningMessage_(AlreadyRunningMessage(exePath_)),
       settingsWindow_(*this, state_.Ini, state_.FixedItems) {}
@@ -275,10 +274,7 @@ void TFrmQuillbox::WMTrayNotify(LPARAM lParam) {
     DispPopup(kHotKeyOperationPopup);
     return;
   }
-  if (response.foregroundMainForm) {
-    if (underWine_) RefreshMessageTime(Handle());
-    SetForegroundWindow(Handle());
-  }
+  if (response.foregroundMainForm) TakeForeground(Handle(), services_.manners);
   if (response.openSettingsWindow) settingsWindow_.DispForm();
 }
 
@@ -330,7 +326,7 @@ void TFrmQuillbox::HookHotKey1HotKey(THookHotKey&, int32_t index) {
 }
 
 UINT TFrmQuillbox::TrackPopup(HMENU menu, POINT cursor, HWND owner) {
-  TakeKeyboardForPopup(owner, underWine_);
+  TakeKeyboardForPopup(owner, services_.manners);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -357,12 +353,12 @@ void TFrmQuillbox::DispPopup(int32_t index) {
     Finally closed([&] { popupOpen_ = false; });
     POINT cursor{};
     GetCursorPos(&cursor);
-    // Under Wine the popup needs a visible owner, a fresh one each time. When it goes, the
-    // activation may pass to another program's window; that is waited for, so that it cannot
-    // take the focus from a dialog that the item's action opens.
+    // A popup that needs a visible owner gets a fresh one each time. When it goes, the activation
+    // may pass to another program's window; that is waited for, so that it cannot take the focus
+    // from a dialog that the item's action opens.
     std::unique_ptr<PopupOwnerWindow> popupOwner;
-    if (underWine_) {
-      popupOwner = std::make_unique<PopupOwnerWindow>();
+    if (services_.manners.PopupNeedsOwnWindow()) {
+      popupOwner = std::make_unique<PopupOwnerWindow>(services_.manners);
       popupOwner->ShowAt(cursor);
       popupOwner->StartWatch();
     }
@@ -379,7 +375,7 @@ void TFrmQuillbox::DispPopup(int32_t index) {
       // instead, and keys then reach whatever this program activates next.
       if (GetForegroundWindow() == popupOwner->Handle()) SetForegroundWindow(GetDesktopWindow());
       popupOwner.reset();
-      WaitForOtherForeground();
+      WaitForLateActivation(services_.manners);
     }
   }
   if (command != 0) RunCommand(command);
@@ -506,38 +502,28 @@ void TFrmQuillbox::DestroyPopup() {
 }
 
 void TFrmQuillbox::SetBeforeHwnd(HWND hwnd) {
-  // Wine reports the desktop window itself as the foreground when no window is active; it is no
-  // window to go back to (activating it only takes the focus from the program's own dialogs).
-  if (underWine_ && hwnd == GetDesktopWindow()) hwnd = nullptr;
-  target_.SetBeforeHwnd(ToWindowId(hwnd), Facts(), windowSystem_);
+  // Activating the desktop window would only take the focus from the program's own dialogs.
+  WindowId candidate =
+      services_.manners.TargetCandidate(ToWindowId(hwnd), ToWindowId(GetDesktopWindow()));
+  target_.SetBeforeHwnd(candidate, Facts(), windowSystem_);
 }
 
 void TFrmQuillbox::RestoreTargetWindow() {
   target_.RestoreTargetWindow([this](WindowId window) { return ActivateWindow(ToHwnd(window)); });
 }
 
+// A window of another program that was just activated (the target restored after a popup, or
+// the window that took over from a closed popup owner) may handle its activation late and then
+// take the keyboard from the window activated here: it is waited for first.
 bool TFrmQuillbox::ActivateWindow(HWND hwnd) {
-  if (underWine_) {
-    WaitForOtherForeground();
-    RefreshMessageTime(Handle());
-  }
+  const DesktopManners& manners = services_.manners;
+  WaitForLateActivation(manners);
+  PrepareForeground(Handle(), manners);
   bool brought = qb::ActivateWindow(ToWindowId(hwnd), windowSystem_);
-  // Under Wine, detaching the thread input again leaves no foreground window at all, so the
-  // keyboard would reach nobody: make the window the foreground window once more.
-  if (underWine_ && brought) SetForegroundWindow(hwnd);
+  // Where detaching the thread input again leaves no foreground window at all, the keyboard
+  // would reach nobody.
+  if (brought && manners.ForegroundAgainAfterActivation()) SetForegroundWindow(hwnd);
   return brought;
-}
-
-// Under Wine, a window of another program that was just activated (the target restored after a
-// popup, or the window that took over from a closed popup owner) handles its activation later,
-// and then takes the keyboard from whatever this program activates meanwhile: wait for it first.
-void TFrmQuillbox::WaitForOtherForeground() {
-  if (!underWine_) return;
-  HWND foreground = GetForegroundWindow();
-  if (foreground && GetWindowThreadProcessId(foreground, nullptr) != GetCurrentThreadId()) {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
-  }
 }
 
 void TFrmQuillbox::ActivateMainWindow() {
@@ -574,13 +560,8 @@ void TFrmQuillbox::FixedMenuClick(const SjisString& hint) {
   } else {
     SetClipText(*clipboard_, expansion.text);
   }
-  if (underWine_) {
-    // Wine resets the target's modifier state a moment after it is activated, and the target may
-    // still believe Alt held from the hot key: wait for the activation, then lift Alt and Shift.
-    WaitForForegroundToSettle();
-    SendKeyEvents(StaleModifierRelease());
-  }
-  SendKeyEvents(PasteKeySequence(state_.Ini.OutputKeyCode, CurrentModifierScanCodes()));
+  if (services_.manners.SettlesTargetBeforePaste()) WaitForForegroundToSettle();
+  SendKeyEvents(services_.manners.PasteKeys(state_.Ini.OutputKeyCode, CurrentModifierScanCodes()));
   if (before) RestoreClipboardLater(std::move(*before));
 }
 

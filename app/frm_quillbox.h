@@ -28,6 +28,7 @@
 #include "ui/win/win32_clipboard.h"
 #include "ui/win/win32_window_system.h"
 #include "ui/win/window_base.h"
+#include "ui_models/desktop_manners.h"
 #include "ui_models/hot_keys/hot_key_checks.h"
 #include "ui_models/hot_keys/hot_key_text.h"
 #include "ui_models/phrase_popup/clipboard_restore.h"
@@ -45,6 +46,7 @@ struct ResidentServices {
   KeyNamePort& keyNames;
   Clock& clock;
   DateLocale& locale;
+  const DesktopManners& manners;
 };
 
 inline constexpr UINT WM_TRAYNOTIFY = WM_USER + 1;
@@ -107,7 +109,6 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   void RunCommand(UINT commandId);
   void RunOperationCode(OperationCode code);
   void SaveAndReloadSettings();
-  void WaitForOtherForeground();
   ResidentState State() const;
   ResidentFacts Facts() const;
   void LoadIcons();
@@ -124,7 +125,6 @@ class TFrmQuillbox : public WindowBase, public MainFormHost, private PromptWindo
   FilePath exePath_;
   ResidentServices services_;
   ProgramState state_;  // before the windows that are given parts of it
-  bool underWine_;
   UINT taskbarCreatedMessage_;
   UINT alreadyRunningMessage_;
 

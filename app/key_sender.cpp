@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "ui/win/desktop_host.h"
+
 namespace qb {
 
 ModifierScanCodes CurrentModifierScanCodes() {
@@ -26,10 +28,9 @@ void SendKeyEvents(const std::vector<KeyEvent>& events) {
 void WaitForForegroundToSettle() {
   HWND foreground = GetForegroundWindow();
   if (!foreground) return;
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
+  WaitForWindowThread(foreground, 500);
   Sleep(100);
-  SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
+  WaitForWindowThread(foreground, 500);
 }
 
 }  // namespace qb

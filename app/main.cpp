@@ -8,6 +8,7 @@
 #include "app/dll_search_hardening.h"
 #include "app/frm_quillbox.h"
 #include "app/instance_signal.h"
+#include "ui/win/desktop_host.h"
 #include "ui/win/error_box.h"
 #include "ui/win/unique_handle.h"
 #include "ui/win/win32_date_locale.h"
@@ -32,7 +33,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   qb::Win32KeyNames keyNames;
   qb::Win32Clock clock;
   qb::Win32DateLocale locale;
-  qb::TFrmQuillbox form(exePath, qb::ResidentServices{store, keyNames, clock, locale});
+  // The host is found once, here; what the program does differently under it follows from it.
+  const qb::DesktopManners& manners = qb::ThisDesktop();
+  qb::TFrmQuillbox form(exePath, qb::ResidentServices{store, keyNames, clock, locale, manners});
   try {
     form.Create();
   } catch (...) {

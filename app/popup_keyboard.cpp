@@ -2,20 +2,12 @@
 
 #include <chrono>
 
-#include "ui/win/wine_detect.h"
+#include "ui/win/desktop_host.h"
 #include "ui_models/popups/popup_keyboard_attempts.h"
 
 namespace qb {
 
 namespace {
-
-// The other thread's window has handled the messages sent to it so far (its deactivation among
-// them: sent messages are handled in order).
-void WaitForWindowThread(HWND window) {
-  if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) return;
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 200, &ignored);
-}
 
 // A message of this file's own, so that taking it out of the queue takes nothing else.
 constexpr UINT kClockMessage = WM_APP + 0x2F1;
@@ -48,12 +40,13 @@ void AgeMessageTime(HWND owner, std::chrono::milliseconds age) {
 }
 
 // previous: the window that had the foreground, waited for under Wine (none: no wait).
-void Attempt(HWND owner, bool underWine, HWND previous, std::chrono::milliseconds lead) {
+void Attempt(HWND owner, const DesktopManners& manners, HWND previous,
+             std::chrono::milliseconds lead) {
   const std::chrono::milliseconds age = FocusRequestAge(lead);
-  if (underWine) AgeMessageTime(owner, age);
+  if (manners.MovesPopupFocus()) AgeMessageTime(owner, age);
   SetForegroundWindow(owner);
-  if (underWine) {
-    WaitForWindowThread(previous);
+  if (manners.MovesPopupFocus()) {
+    WaitForWindowThread(previous, 200);
     AgeMessageTime(owner, age);
     // Focus changes only reach the X server when the focus moves, so it moves away first.
     SetFocus(nullptr);
@@ -63,17 +56,17 @@ void Attempt(HWND owner, bool underWine, HWND previous, std::chrono::millisecond
 
 }  // namespace
 
-void AttemptKeyboardForPopup(HWND owner, bool underWine) {
-  Attempt(owner, underWine, nullptr, std::chrono::milliseconds(0));
+void AttemptKeyboardForPopup(HWND owner, const DesktopManners& manners) {
+  Attempt(owner, manners, nullptr, std::chrono::milliseconds(0));
 }
 
-void TakeKeyboardForPopup(HWND owner, bool underWine) {
+void TakeKeyboardForPopup(HWND owner, const DesktopManners& manners) {
   HWND previous = GetForegroundWindow();
   const std::chrono::milliseconds lead =
-      underWine ? ClockLead(owner) : std::chrono::milliseconds(0);
+      manners.MovesPopupFocus() ? ClockLead(owner) : std::chrono::milliseconds(0);
   PopupKeyboardAttempts attempts;
   for (;;) {
-    Attempt(owner, underWine, previous, lead);
+    Attempt(owner, manners, previous, lead);
     PopupKeyboardFacts facts{GetForegroundWindow() == owner, GetFocus() == owner};
     if (attempts.AfterAttempt(facts) != PopupKeyboardStep::TryAgain) return;
     Sleep(static_cast<DWORD>(attempts.PauseBeforeNext().count()));

@@ -9,7 +9,7 @@ constexpr UINT_PTR kWatchTimer = 1;
 constexpr UINT kWatchPeriodMs = 150;
 }  // namespace
 
-PopupOwnerWindow::PopupOwnerWindow() {
+PopupOwnerWindow::PopupOwnerWindow(const DesktopManners& manners) : manners_(manners) {
   CreateWindowOf(WindowClassSpec{L"QuillboxPopupOwner"}, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"",
                  WS_POPUP, 0, 0, 1, 1, nullptr);
 }
@@ -40,7 +40,7 @@ void PopupOwnerWindow::OnWatchTick() {
     case PopupWatchStep::Keep:
       break;
     case PopupWatchStep::TakeBack:
-      AttemptKeyboardForPopup(Handle(), true);  // the owner is made only under Wine
+      AttemptKeyboardForPopup(Handle(), manners_);
       break;
     case PopupWatchStep::Close:
       StopWatch();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/win/window_base.h"
+#include "ui_models/desktop_manners.h"
 #include "ui_models/popups/popup_keyboard_watch.h"
 
 namespace qb {
@@ -14,7 +15,7 @@ namespace qb {
 // the owner keeps the keyboard and the menu (PopupKeyboardWatch).
 class PopupOwnerWindow : public WindowBase {
  public:
-  PopupOwnerWindow();
+  explicit PopupOwnerWindow(const DesktopManners& manners);
   void ShowAt(POINT point);
   // From just before the menu is tracked until StopWatch (or the window's end).
   void StartWatch();
@@ -25,6 +26,7 @@ class PopupOwnerWindow : public WindowBase {
 
  private:
   void OnWatchTick();
+  const DesktopManners& manners_;
   PopupKeyboardWatch watch_;
 };
 

@@ -43,6 +43,12 @@ qb_keep_desktop() {
 
 # qb_end_run WHAT: the end of a run, failing when a check failed.
 qb_end_run() {
+  local crash=${WINEPREFIX:-}/drive_c/qb-crash.txt
+  if [ -n "${WINEPREFIX:-}" ] && [ -s "$crash" ]; then
+    mkdir -p "$QB_ARTIFACTS"
+    cp "$crash" "$QB_ARTIFACTS/crash.txt"
+    qb_fail "a program crashed ($(grep -m1 'Unhandled exception' "$crash")); backtrace in crash.txt"
+  fi
   if [ "$QB_FAILURES" -gt 0 ]; then
     qb_log "$QB_FAILURES failure(s); screenshots in $QB_ARTIFACTS"
     exit 1
@@ -94,13 +100,14 @@ qb_reg() { wine reg add "$@" /f >/dev/null 2>&1; }
 qb_prefix_complete() {
   grep -q '^"Desktop"="Default"' "$1/user.reg" 2>/dev/null &&
     grep -q "^\"Default\"=\"${QB_DESKTOP_W}x${QB_DESKTOP_H}\"" "$1/user.reg" 2>/dev/null &&
-    grep -q 'IPAGothic' "$1/user.reg" 2>/dev/null
+    grep -q 'IPAGothic' "$1/user.reg" 2>/dev/null &&
+    grep -q 'qb-crash.txt' "$1/system.reg" 2>/dev/null
 }
 
 # A prefix with a Japanese locale, fonts and one virtual desktop, made once and copied per run.
 qb_make_prefix() {
   local template=$QB_E2E/prefix-template attempt
-  if [ ! -f "$template/.qb-e2e-ready" ]; then
+  if [ ! -f "$template/.qb-e2e-ready" ] || ! qb_prefix_complete "$template"; then
     for attempt in 1 2 3; do
       qb_log "making the Wine prefix template (attempt $attempt)"
       rm -rf "$template"
@@ -117,6 +124,13 @@ qb_make_prefix() {
         qb_reg "$fonts" /v 'ＭＳ 明朝' /d IPAMincho
         qb_reg "$fonts" /v 'Times New Roman' /d 'Liberation Serif'
         qb_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
+        # A program that crashes leaves its backtrace in C:\qb-crash.txt and ends, where it would
+        # wait behind a crash dialog or, without one, end unseen: qb_end_run fails the run with it.
+        local aedebug='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
+        qb_reg "$aedebug" /v Debugger \
+          /d 'cmd /c C:\windows\system32\winedbg.exe --auto %ld %ld >> C:\qb-crash.txt'
+        qb_reg "$aedebug" /v Auto /d 1
+        qb_reg 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
         cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/" 2>/dev/null || true
         wineserver -w
       )
@@ -143,10 +157,15 @@ qb_start_wineserver() {
   QB_WINESERVER_STARTED=1
 }
 
-# qb_start NAME.exe: starts a copy of the program under that name in C:\Quillbox.
+# qb_install [NAME.exe]: the program and its help page in C:\Quillbox, under that name. The exe
+# goes to a new file that is then renamed over the old one: written into the file that a copy runs
+# from, it would change that copy's image under it (truncating a mapped file drops even the private
+# copies of its pages, so the running program's initialised data would revert to the file's).
 qb_install() {
-  cp "$QB_BUILD/windows/app/quillbox.exe" "$QB_APP_DIR/${1:-quillbox.exe}"
-  cp "$QB_BUILD/windows/app/quillbox.html" "$QB_APP_DIR/${1%.exe}.html" 2>/dev/null || true
+  local exe=${1:-quillbox.exe}
+  cp "$QB_BUILD/windows/app/quillbox.exe" "$QB_APP_DIR/$exe.new" &&
+    mv -f "$QB_APP_DIR/$exe.new" "$QB_APP_DIR/$exe"
+  cp "$QB_BUILD/windows/app/quillbox.html" "$QB_APP_DIR/${exe%.exe}.html" 2>/dev/null || true
 }
 
 qb_start_program() {

@@ -162,7 +162,7 @@ scenario_manners_notices() {
   else
     qb_fail "notices: no About box"
   fi
-  qb_install quillbox.exe  # the help page back
+  cp "$QB_BUILD/windows/app/quillbox.html" "$QB_APP_DIR/"  # the help page back
   sw_cancel
 }
 

@@ -3,15 +3,14 @@
 #include <exception>
 #include <new>
 
+#include "ui/win/desktop_host.h"
 #include "ui/win/wide_text.h"
-#include "ui/win/wine_detect.h"
 
 namespace qb {
 
 int MessageBoxWithKeyboard(HWND owner, const std::wstring& text, UINT type) {
-  // The box takes the foreground (MB_SETFOREGROUND); under Wine it only gets the keyboard with an
-  // up-to-date message time.
-  if (RunningUnderWine()) RefreshMessageTime(owner);
+  // The box takes the foreground (MB_SETFOREGROUND).
+  PrepareForeground(owner, ThisDesktop());
   return MessageBoxW(owner, text.c_str(), L"Quillbox", type | MB_SETFOREGROUND);
 }
 

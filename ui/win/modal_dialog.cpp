@@ -1,7 +1,7 @@
 #include "ui/win/modal_dialog.h"
 
+#include "ui/win/desktop_host.h"
 #include "ui/win/error_box.h"
-#include "ui/win/wine_detect.h"
 #include "ui/win/work_area.h"
 #include "ui_models/screen/fit_to_work_area.h"
 
@@ -21,9 +21,14 @@ constexpr int kKeyboardChecks = 8;
 
 // While a modal dialog is up no other window of the program can rightly be active, and the
 // first moments after it shows are too early for the user to have switched to another program.
+// A window that the dialog owns (its own message box) has the keyboard rightly.
 bool DialogLostKeyboard(HWND dialog) {
   HWND foreground = GetForegroundWindow();
-  return foreground != dialog && !IsChild(dialog, foreground);
+  if (foreground && IsChild(dialog, foreground)) return false;
+  for (HWND w = foreground; w; w = GetWindow(w, GW_OWNER)) {
+    if (w == dialog) return false;
+  }
+  return true;
 }
 // An empty template: the controls are made in code, so that they are placed in pixels.
 struct EmptyDialogTemplate {
@@ -146,9 +151,8 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       OnInitDialog();
       PlaceInitially(owner_);
       PostMessageW(hwnd_, kShownMessage, 0, 0);
-      // The dialog manager activates the dialog when it shows it, right after this; under Wine
-      // that activation only takes the keyboard with an up-to-date message time.
-      if (RunningUnderWine()) RefreshMessageTime(hwnd_);
+      // The dialog manager activates the dialog when it shows it, right after this.
+      PrepareForeground(hwnd_, ThisDesktop());
       // FALSE: OnInitDialog has set the focus where it wants it (or the system picks the first
       // control when it has not).
       return GetFocus() && IsChild(hwnd_, GetFocus()) ? FALSE : TRUE;
@@ -165,7 +169,7 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return TRUE;
     case kShownMessage:
-      if (RunningUnderWine()) RefreshMessageTime(hwnd_);
+      PrepareForeground(hwnd_, ThisDesktop());
       OnShown();
       TakeKeyboard();
       keyboardChecks_ = kKeyboardChecks;
@@ -195,8 +199,7 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ModalDialog::TakeKeyboard() {
-  if (RunningUnderWine()) RefreshMessageTime(hwnd_);
-  SetForegroundWindow(hwnd_);
+  TakeForeground(hwnd_, ThisDesktop());
 }
 
 }  // namespace qb
