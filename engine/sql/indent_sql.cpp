@@ -5,11 +5,13 @@
 
 #include "engine/sql/align_as_fields.h"
 #include "engine/sql/compute_levels.h"
+#include "engine/sql/piece_line.h"
 #include "engine/sql/piece_scanner.h"
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
 #include "engine/sql/sql_line_join.h"
 #include "engine/sql/sql_piece_cutter.h"
+#include "engine/sql/sql_pieces.h"
 #include "engine/sql/sql_statements.h"
 #include "engine/sql/sql_words.h"
 #include "engine/sql/statement_marks.h"
@@ -30,13 +32,26 @@ constexpr std::string_view kMarkers[][2] = {
     {kMarkIle1, "("}, {kMarkIre1, ")"}, {kMarkReturn, ""},
 };
 
-void ReplaceMarkers(SjisString& text) {
-  if (text.find('$') != SjisString::npos) {
-    for (const auto& marker : kMarkers) text = ReplaceAll(text, marker[0], marker[1], false);
+// The piece's text with the markers back as what they stand for and without its leading blanks:
+// a view of the text itself or of scratch.
+std::string_view ReplaceMarkers(std::string_view text, SjisString& scratch) {
+  if (!text.empty() && text[0] == '$' && text.find('$', 1) == text.size() - 2) {
+    // A marker's own piece, "$LE2$ " and the like.
+    for (const auto& marker : kMarkers) {
+      if (text.size() == marker[0].size() + 1 && text.starts_with(marker[0])) {
+        text = scratch.assign(marker[1]).append(" ");
+        break;
+      }
+    }
+  }
+  if (text.data() != scratch.data() && text.find('$') != std::string_view::npos) {
+    scratch.assign(text);
+    for (const auto& marker : kMarkers) scratch = ReplaceAll(scratch, marker[0], marker[1], false);
+    text = scratch;
   }
   size_t blanks = 0;
   while (blanks < text.size() && IsBlank(static_cast<unsigned char>(text[blanks]))) ++blanks;
-  text.erase(0, blanks);
+  return text.substr(blanks);
 }
 
 bool EndsWithCrLf(std::string_view s) {
@@ -45,19 +60,25 @@ bool EndsWithCrLf(std::string_view s) {
 
 // A line comment that follows other text on its line stays on that line: the line break of the
 // piece in front moves behind the piece that holds only the comment (and comments before it).
-void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
+void KeepLineCommentsOnTheirLine(SqlPieces& pieces) {
   for (size_t i = 1; i < pieces.size(); ++i) {
-    TypMidSql& piece = pieces[i];
-    std::string_view text = piece.Text;
+    std::string_view text = pieces.Text(i);
     while (!text.empty() && IsBlank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     const bool endsInLineComment = text.size() >= 2 && text.substr(text.size() - 2) == "\r'";
-    if (piece.BreakBefore || !pieces[i - 1].BreakAfter || !endsInLineComment ||
-        !OnlyComments(text)) {
+    if (pieces.Has(i, SqlPiece::kBreakBefore) || !pieces.Has(i - 1, SqlPiece::kBreakAfter) ||
+        !endsInLineComment || !OnlyComments(text)) {
       continue;
     }
-    pieces[i - 1].BreakAfter = false;
-    piece.BreakAfter = true;
+    pieces.Set(i - 1, SqlPiece::kBreakAfter, false);
+    pieces.Set(i, SqlPiece::kBreakAfter, true);
   }
+}
+
+// Appends the piece's line with `spaces` more spaces at offset `at` of it.
+void AppendLine(const PieceLine& line, size_t at, size_t spaces, SjisString& out) {
+  const size_t start = out.size();
+  out.append(line.indent, ' ').append(line.text).append(line.blank);
+  if (spaces > 0) out.insert(start + at, spaces, ' ');
 }
 
 // Steps 5 to 13 on one statement of the joined text, appended to out.
@@ -66,46 +87,48 @@ void LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
                      SjisString& out) {
   SjisString t = MarkCreateTable(
       MarkTransform(MarkInsertInto(SpaceBeforeKeywords(statement, keyWords, ini.ToUpper))));
-  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher, ini);
-  for (auto& piece : pieces) ReplaceMarkers(piece.Text);
+  SqlPieces pieces = CutSqlPieces(std::move(t), matcher, ini);
+  pieces.EditTexts(ReplaceMarkers);
   KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
-
-  const SjisString blank = LineEndBlank(ini);
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    TypMidSql& piece = pieces[i];
-    if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
-    // A count of 0 or less indents nothing, also where the level is negative.
-    const int32_t step = IndentCntInUse(ini);
-    const int64_t spaces = step > 0 ? int64_t{piece.IndentLevel} * step : 0;
-    // Deep nesting makes this the square of the input: counted before it is allocated.
-    const bool blankBehind = piece.Text.empty() ? spaces <= 0 : piece.Text.back() != ' ';
-    budget.Grow((spaces > 0 ? static_cast<size_t>(spaces) : 0) + piece.Text.size() +
-                (blankBehind ? blank.size() : 0));
-    if (spaces > 0) {
-      SjisString indented;
-      indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());
-      indented.append(static_cast<size_t>(spaces), ' ').append(piece.Text);
-      piece.Text = std::move(indented);
+  // Only a piece that starts a line is indented.
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    if (!pieces.Has(i, SqlPiece::kBreakBefore) && !pieces.Has(i - 1, SqlPiece::kBreakAfter)) {
+      pieces.SetLevel(i, 0);
     }
-    // An empty text that got indentation ends in a space now.
-    if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
-  if (ini.AddSpaceAS) AlignAsFields(pieces, ini, budget);
 
+  const int32_t step = IndentCntInUse(ini);
+  const SjisString blank = LineEndBlank(ini);
+  // Deep nesting makes the indentation the square of the input: counted before it is allocated.
   size_t total = 0;
-  for (const auto& piece : pieces) total += piece.Text.size() + 4;
-  out.reserve(out.size() + total);
-  bool previousEndsWithBreak = false;  // the previous piece's text, line breaks included
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const TypMidSql& piece = pieces[i];
-    const bool before = piece.BreakBefore && (i == 0 || !previousEndsWithBreak);
-    budget.Grow((before ? 2 : 0) + (piece.BreakAfter ? 2 : 0));
+    const size_t length = LineOf(pieces, i, step, blank).size();
+    budget.Grow(length);
+    total += length + 4;
+  }
+  const std::vector<AsPadding> padding =
+      ini.AddSpaceAS ? AlignAsFields(pieces, step, blank, ini, budget) : std::vector<AsPadding>();
+  for (const AsPadding& pad : padding) total += pad.spaces;
+  out.reserve(out.size() + total);
+  size_t nextPad = 0;
+  bool previousEndsWithBreak = false;  // the previous piece's line, line breaks included
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const PieceLine line = LineOf(pieces, i, step, blank);
+    const bool before = pieces.Has(i, SqlPiece::kBreakBefore) && (i == 0 || !previousEndsWithBreak);
+    const bool after = pieces.Has(i, SqlPiece::kBreakAfter);
+    size_t at = 0, spaces = 0;
+    if (nextPad < padding.size() && padding[nextPad].piece == i) {
+      at = padding[nextPad].at;
+      spaces = padding[nextPad++].spaces;
+    }
+    const size_t length = line.size() + spaces;
+    budget.Grow((before ? 2 : 0) + (after ? 2 : 0));
     if (before) out.append("\r\n");
-    out.append(piece.Text);
-    if (piece.BreakAfter) out.append("\r\n");
-    previousEndsWithBreak =
-        piece.BreakAfter || EndsWithCrLf(piece.Text) || (before && piece.Text.empty());
+    AppendLine(line, at, spaces, out);
+    const bool endsWithCrLf = length >= 2 && EndsWithCrLf(out);
+    if (after) out.append("\r\n");
+    previousEndsWithBreak = after || endsWithCrLf || (before && length == 0);
   }
 }
 

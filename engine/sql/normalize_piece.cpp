@@ -21,6 +21,11 @@ bool IsSpecial(char c) {
 SjisString NormalizePiece(std::string_view text) {
   SjisString out;
   out.reserve(text.size() + 8);
+  NormalizePieceInto(text, out);
+  return out;
+}
+
+void NormalizePieceInto(std::string_view text, SjisString& out) {
   for (size_t i = 0; i < text.size(); ++i) {
     // Bytes that change nothing are copied as one run.
     size_t run = i;
@@ -41,7 +46,6 @@ SjisString NormalizePiece(std::string_view text) {
     out.push_back(c);
     if (c == ',' && !nextIsSpace) out.push_back(' ');
   }
-  return out;
 }
 
 }  // namespace qb

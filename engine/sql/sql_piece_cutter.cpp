@@ -41,9 +41,10 @@ class Cutter {
     FindGroups();
   }
 
-  std::vector<TypMidSql> Run() {
-    std::vector<TypMidSql> pieces;
-    pieces.reserve(bytes_.size() / 16);
+  SqlPieces Run() {
+    SqlPieces pieces;
+    pieces.Reserve(pieceBound_, textBound_);
+    SjisString& texts = pieces.TextBuffer();
     Cursor front;
     SjisString piece;
     bool breakBefore = false;  // behind a comment's line break
@@ -60,21 +61,10 @@ class Cutter {
         if (scanner.Index() == kCommentBreakIndex) breakBefore = true;
         continue;
       }
-      TypMidSql& added = pieces.emplace_back();
-      if (scanner.Index() > 0 && scanner.Index() <= static_cast<int32_t>(SqlKeywords().size())) {
-        const TypMidSql& entry = SqlKeywords()[static_cast<size_t>(scanner.Index() - 1)];
-        added.KeyLen = entry.KeyLen;
-        added.KeyWord = entry.KeyWord;
-        added.LevelBefore = entry.LevelBefore;
-        added.LevelAfter = entry.LevelAfter;
-        added.BreakBefore = entry.BreakBefore;
-        added.BreakAfter = entry.BreakAfter;
-        added.NormalMode = entry.NormalMode;
-        added.LevelFixed = entry.LevelFixed;
-        added.IndentLevel = entry.IndentLevel;
-      }
-      added.Text = NormalizePiece(piece);
-      added.BreakBefore = added.BreakBefore || breakBefore;
+      const int32_t index = scanner.Index();
+      const bool keyword = index > 0 && index <= static_cast<int32_t>(SqlKeywords().size());
+      NormalizePieceInto(piece, texts);
+      pieces.Add(keyword ? static_cast<uint8_t>(index) : 0, breakBefore);
       breakBefore = false;
     }
     return pieces;
@@ -92,11 +82,17 @@ class Cutter {
   void FindGroups() {
     std::vector<size_t> open;
     char quote = 0;
+    size_t starts = 0, commas = 0, breaks = 0;
     for (size_t i = 0; i < bytes_.size(); ++i) {
       char c = bytes_[i];
       if (quote != 0) {
         if (c == quote) quote = 0;
-      } else if (c == '\'' || c == '"') {
+        continue;
+      }
+      if (matcher_.MayStartKey(c, i + 1 < bytes_.size() ? bytes_[i + 1] : '\0')) ++starts;
+      if (c == ',') ++commas;
+      if (c == kCommentBreak) ++breaks;
+      if (c == '\'' || c == '"') {
         quote = c;
       } else if (c == '(') {
         open.push_back(groups_.size());
@@ -106,6 +102,11 @@ class Cutter {
         open.pop_back();
       }
     }
+    // Every piece ends at the start or the end of a keyword or at a comment's line break, and a
+    // marker adds a start of its own: a bound on the pieces, and so on their normalised texts
+    // (a space behind each comma and piece, the markers' bytes).
+    pieceBound_ = 2 * (starts + 2 * groups_.size() + breaks) + 1;
+    textBound_ = bytes_.size() + commas + pieceBound_ + 8 * groups_.size();
   }
 
   size_t CloseOf(size_t offset) const {
@@ -253,17 +254,17 @@ class Cutter {
   const KeywordMatcher& matcher_;
   const bool autoBreak_;  // a sub-query is spread only when it is laid out already
   std::vector<std::pair<size_t, size_t>> groups_;
+  size_t pieceBound_ = 0, textBound_ = 0;
   std::vector<Mark> marks_;  // pending markers, the nearest last
 };
 
 }  // namespace
 
-std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher,
-                                    const TypIni& ini) {
+SqlPieces CutSqlPieces(SjisString text, const KeywordMatcher& matcher, const TypIni& ini) {
   return Cutter(std::move(text), matcher, ini.AutoKaigyo).Run();
 }
 
-std::vector<TypMidSql> CutSqlPieces(SjisString text, const TypIni& ini) {
+SqlPieces CutSqlPieces(SjisString text, const TypIni& ini) {
   return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords(), ini.KyoseiKaigyo), ini);
 }
 
