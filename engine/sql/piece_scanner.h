@@ -29,6 +29,7 @@ class KeywordMatcher {
   size_t LongestKey() const { return longest_; }
   // Whether an entry can begin at byte c followed by next: the first two bytes of every entry,
   // letters in either case.
+  bool MayStartKey(char c) const { return first_[static_cast<unsigned char>(c)] != 0; }
   bool MayStartKey(char c, char next) const {
     const uint8_t first = first_[static_cast<unsigned char>(c)];
     return first == kAnyNext || (first == kWord && second_[static_cast<unsigned char>(next)]);
@@ -63,6 +64,16 @@ class PieceScanner {
  public:
   explicit PieceScanner(const KeywordMatcher& matcher)
       : m_(matcher), ring_(matcher.ringMask_ + 1, '\0') {}
+
+  // Back to the start of a scan, for the next piece.
+  void Reset() {
+    fed_ = 0;
+    depth_ = 0;
+    quote_ = 0;
+    cut_ = 0;
+    index_ = 0;
+    done_ = false;
+  }
 
   // Reads the span; returns how many of its bytes the scan took (all of them unless it ended
   // in the span, on the byte that ended it). No more bytes may be fed once the scan has ended.

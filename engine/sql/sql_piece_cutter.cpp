@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -48,8 +49,9 @@ class Cutter {
     Cursor front;
     SjisString piece;
     bool breakBefore = false;  // behind a comment's line break
+    PieceScanner scanner(matcher_);
     while (MarkAtFront(front)) {
-      PieceScanner scanner(matcher_);
+      scanner.Reset();
       Scan(front, scanner);
       piece.clear();
       front = Copy(front, scanner.Cut(), &piece);
@@ -80,24 +82,39 @@ class Cutter {
   // order. Marks replace only matched parentheses, and always in nested pairs, so a group's ")"
   // in the marked text is the one found here.
   void FindGroups() {
+    enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kComma = 8, kBreak = 16, kStart = 32 };
+    uint8_t kinds[256] = {};
+    for (int b = 0; b < 256; ++b) {
+      if (matcher_.MayStartKey(static_cast<char>(b))) kinds[b] = kStart;
+    }
+    kinds[static_cast<unsigned char>('\'')] |= kQuote;
+    kinds[static_cast<unsigned char>('"')] |= kQuote;
+    kinds[static_cast<unsigned char>('(')] |= kOpen;
+    kinds[static_cast<unsigned char>(')')] |= kClose;
+    kinds[static_cast<unsigned char>(',')] |= kComma;
+    kinds[static_cast<unsigned char>(kCommentBreak)] |= kBreak;
     std::vector<size_t> open;
-    char quote = 0;
     size_t starts = 0, commas = 0, breaks = 0;
-    for (size_t i = 0; i < bytes_.size(); ++i) {
-      char c = bytes_[i];
-      if (quote != 0) {
-        if (c == quote) quote = 0;
+    const char* p = bytes_.data();
+    const size_t n = bytes_.size();
+    for (size_t i = 0; i < n; ++i) {
+      const char c = p[i];
+      const uint8_t kind = kinds[static_cast<unsigned char>(c)];
+      if (kind == 0) continue;
+      if (kind & kQuote) {
+        // The quoted run in one search; one left open runs to the end.
+        const void* close = std::memchr(p + i + 1, c, n - i - 1);
+        if (close == nullptr) break;
+        i = static_cast<size_t>(static_cast<const char*>(close) - p);
         continue;
       }
-      if (matcher_.MayStartKey(c, i + 1 < bytes_.size() ? bytes_[i + 1] : '\0')) ++starts;
-      if (c == ',') ++commas;
-      if (c == kCommentBreak) ++breaks;
-      if (c == '\'' || c == '"') {
-        quote = c;
-      } else if (c == '(') {
+      if ((kind & kStart) && matcher_.MayStartKey(c, i + 1 < n ? p[i + 1] : '\0')) ++starts;
+      if (kind & kComma) ++commas;
+      if (kind & kBreak) ++breaks;
+      if (kind & kOpen) {
         open.push_back(groups_.size());
         groups_.push_back({i, kNone});
-      } else if (c == ')' && !open.empty()) {
+      } else if ((kind & kClose) && !open.empty()) {
         groups_[open.back()].second = i;
         open.pop_back();
       }
