@@ -145,7 +145,11 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
     const bool last = i + 1 == statements.size();
     SjisString dropped;
     std::string_view statement = statements[i];
-    if (last && ini.LastKanma) statement = dropped = DropLastSemicolon(statement);
+    if (last && ini.LastKanma) {
+      // Only a ";" behind which stand blanks and comments alone can go: the copy is made then.
+      const std::string_view core = TrimTrailingComments(statement);
+      if (!core.empty() && core.back() == ';') statement = dropped = DropLastSemicolon(statement);
+    }
     if (i > 0) {
       budget.Grow(2);
       out.append("\r\n");

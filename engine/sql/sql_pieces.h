@@ -26,6 +26,8 @@ struct SqlPiece {
 
 class SqlPieces {
  public:
+  SqlPieces() : keywords_(SqlKeywords().data()) {}
+
   size_t size() const { return list_.size(); }
   bool empty() const { return list_.empty(); }
 
@@ -36,7 +38,7 @@ class SqlPieces {
   // The table entry of the piece's keyword, or nullptr.
   const TypMidSql* Keyword(size_t i) const {
     const uint8_t k = list_[i].keyword;
-    return k == 0 ? nullptr : &SqlKeywords()[k - 1];
+    return k == 0 ? nullptr : &keywords_[k - 1];
   }
   int32_t LevelBefore(size_t i) const { return Keyword(i) ? Keyword(i)->LevelBefore : 0; }
   int32_t LevelAfter(size_t i) const { return Keyword(i) ? Keyword(i)->LevelAfter : 0; }
@@ -78,6 +80,7 @@ class SqlPieces {
   }
 
  private:
+  const TypMidSql* keywords_;  // SqlKeywords(), looked up once
   SjisString text_;
   std::vector<SqlPiece> list_;
 };
