@@ -1,6 +1,7 @@
 #include "engine/sql/indent_sql.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/sql/align_as_fields.h"
@@ -54,10 +55,6 @@ std::string_view ReplaceMarkers(std::string_view text, SjisString& scratch) {
   return text.substr(blanks);
 }
 
-bool EndsWithCrLf(std::string_view s) {
-  return s.size() >= 2 && s[s.size() - 2] == '\r' && s.back() == '\n';
-}
-
 // A line comment that follows other text on its line stays on that line: the line break of the
 // piece in front moves behind the piece that holds only the comment (and comments before it).
 void KeepLineCommentsOnTheirLine(SqlPieces& pieces) {
@@ -74,11 +71,29 @@ void KeepLineCommentsOnTheirLine(SqlPieces& pieces) {
   }
 }
 
-// Appends the piece's line with `spaces` more spaces at offset `at` of it.
-void AppendLine(const PieceLine& line, size_t at, size_t spaces, SjisString& out) {
-  const size_t start = out.size();
-  out.append(line.indent, ' ').append(line.text).append(line.blank);
-  if (spaces > 0) out.insert(start + at, spaces, ' ');
+// Writes n bytes of s at `at`, or n spaces when s is null; returns the place behind them. The
+// pieces are short, so a byte loop beats a call to the library for most.
+char* Put(char* at, const char* s, size_t n) {
+  constexpr size_t kShort = 16;
+  if (n > kShort)
+    return static_cast<char*>(s ? std::memcpy(at, s, n) : std::memset(at, ' ', n)) + n;
+  for (size_t k = 0; k < n; ++k) at[k] = s ? s[k] : ' ';
+  return at + n;
+}
+
+// Writes the piece's line at `at` with `spaces` more spaces at offset `pad` of it; returns the
+// place behind it.
+char* PutLine(char* at, const PieceLine& line, size_t pad, size_t spaces) {
+  char* const start = at;
+  at = Put(at, nullptr, line.indent);
+  at = Put(at, line.text.data(), line.text.size());
+  at = Put(at, line.blank.data(), line.blank.size());
+  if (spaces > 0) {
+    std::memmove(start + pad + spaces, start + pad, static_cast<size_t>(at - start) - pad);
+    std::memset(start + pad, ' ', spaces);
+    at += spaces;
+  }
+  return at;
 }
 
 // Steps 5 to 13 on one statement of the joined text, appended to out.
@@ -110,26 +125,31 @@ void LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
   const std::vector<AsPadding> padding =
       ini.AddSpaceAS ? AlignAsFields(pieces, step, blank, ini, budget) : std::vector<AsPadding>();
   for (const AsPadding& pad : padding) total += pad.spaces;
-  out.reserve(out.size() + total);
+  // Written through a pointer into room made once: total bounds the lines and their breaks.
+  const size_t written = out.size();
+  out.resize(written + total);
+  char* const first = out.data() + written;
+  char* at = first;
   size_t nextPad = 0;
   bool previousEndsWithBreak = false;  // the previous piece's line, line breaks included
   for (size_t i = 0; i < pieces.size(); ++i) {
     const PieceLine line = LineOf(pieces, i, step, blank);
     const bool before = pieces.Has(i, SqlPiece::kBreakBefore) && (i == 0 || !previousEndsWithBreak);
     const bool after = pieces.Has(i, SqlPiece::kBreakAfter);
-    size_t at = 0, spaces = 0;
+    size_t pad = 0, spaces = 0;
     if (nextPad < padding.size() && padding[nextPad].piece == i) {
-      at = padding[nextPad].at;
+      pad = padding[nextPad].at;
       spaces = padding[nextPad++].spaces;
     }
     const size_t length = line.size() + spaces;
     budget.Grow((before ? 2 : 0) + (after ? 2 : 0));
-    if (before) out.append("\r\n");
-    AppendLine(line, at, spaces, out);
-    const bool endsWithCrLf = length >= 2 && EndsWithCrLf(out);
-    if (after) out.append("\r\n");
+    if (before) at = Put(at, "\r\n", 2);
+    at = PutLine(at, line, pad, spaces);
+    const bool endsWithCrLf = length >= 2 && at[-2] == '\r' && at[-1] == '\n';
+    if (after) at = Put(at, "\r\n", 2);
     previousEndsWithBreak = after || endsWithCrLf || (before && length == 0);
   }
+  out.resize(written + static_cast<size_t>(at - first));
 }
 
 }  // namespace
