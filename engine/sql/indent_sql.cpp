@@ -96,13 +96,18 @@ char* PutLine(char* at, const PieceLine& line, size_t pad, size_t spaces) {
   return at;
 }
 
-// Steps 5 to 13 on one statement of the joined text, appended to out.
-void LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
-                     const KeywordMatcher& matcher, const TypIni& ini, ResultBudget& budget,
-                     SjisString& out) {
-  SjisString t = MarkCreateTable(
+// One statement of the joined text with its keywords spaced and its head marked.
+SjisString MarkStatement(std::string_view statement, const KeyWordSet& keyWords,
+                         const TypIni& ini) {
+  return MarkCreateTable(
       MarkTransform(MarkInsertInto(SpaceBeforeKeywords(statement, keyWords, ini.ToUpper))));
-  SqlPieces pieces = CutSqlPieces(std::move(t), matcher, ini);
+}
+
+// The statement as MarkStatement leaves it cut into pieces, levelled and laid out, appended to
+// out.
+void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const TypIni& ini,
+                     ResultBudget& budget, SjisString& out) {
+  SqlPieces pieces = CutSqlPieces(std::move(marked), matcher, ini);
   pieces.EditTexts(ReplaceMarkers);
   KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
@@ -155,7 +160,7 @@ void LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
 }  // namespace
 
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
-  const JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
+  JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   const KeyWordSet keyWords;
   const KeywordMatcher matcher(SqlKeywords(), ini.KyoseiKaigyo);
@@ -174,7 +179,13 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
       budget.Grow(2);
       out.append("\r\n");
     }
-    LayOutStatement(statement, keyWords, matcher, ini, budget, out);
+    SjisString marked = MarkStatement(statement, keyWords, ini);
+    if (last) {
+      // Read no more: a script of one long statement lays out in the memory they held.
+      SjisString().swap(joined.text);
+      SjisString().swap(dropped);
+    }
+    LayOutStatement(std::move(marked), matcher, ini, budget, out);
   }
   if (joined.comments.empty()) return out;
   return RestoreComments(out, joined.comments);

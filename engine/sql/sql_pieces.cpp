@@ -1,5 +1,6 @@
 #include "engine/sql/sql_pieces.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "text/result_budget.h"
@@ -17,6 +18,28 @@ void SqlPieces::Add(uint8_t keyword, bool breakBefore) {
   const bool after = entry != nullptr && entry->BreakAfter;
   piece.flags = static_cast<uint8_t>((before ? SqlPiece::kBreakBefore : 0) |
                                      (after ? SqlPiece::kBreakAfter : 0));
+}
+
+int32_t SqlPieces::WideLevel(size_t i) const {
+  const auto it =
+      std::lower_bound(wideLevels_.begin(), wideLevels_.end(),
+                       std::pair<uint32_t, int32_t>(static_cast<uint32_t>(i), INT32_MIN));
+  return it->second;  // there whenever the record says kWideLevel
+}
+
+void SqlPieces::SetWideLevel(size_t i, int32_t level) {
+  const std::pair<uint32_t, int32_t> entry(static_cast<uint32_t>(i), level);
+  if (wideLevels_.empty() || wideLevels_.back().first < entry.first) {
+    wideLevels_.push_back(entry);  // levels are set in the pieces' order
+    return;
+  }
+  const auto it = std::lower_bound(wideLevels_.begin(), wideLevels_.end(),
+                                   std::pair<uint32_t, int32_t>(entry.first, INT32_MIN));
+  if (it != wideLevels_.end() && it->first == entry.first) {
+    it->second = level;
+  } else {
+    wideLevels_.insert(it, entry);
+  }
 }
 
 }  // namespace qb

@@ -1,5 +1,5 @@
 // The pieces of one statement while it is laid out: their texts one after another in one buffer,
-// and per piece a record of twelve bytes (where its text ends, its level, its keyword, its line
+// and per piece a record of eight bytes (where its text ends, its level, its keyword, its line
 // breaks). A statement of small items has a piece every few bytes, so a record per piece with a
 // string of its own would cost many times the text.
 #pragma once
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/sql/formatter_records.h"
@@ -18,8 +19,11 @@ namespace qb {
 struct SqlPiece {
   static constexpr uint8_t kBreakBefore = 1, kBreakAfter = 2, kLevelFixed = 4;
 
+  // A level too deep for the record stands in SqlPieces' table of wide levels.
+  static constexpr int16_t kWideLevel = INT16_MIN;
+
   uint32_t end = 0;     // offset behind the piece's text in SqlPieces::text
-  int32_t level = 0;    // IndentLevel
+  int16_t level = 0;    // IndentLevel, or kWideLevel
   uint8_t keyword = 0;  // its number in SqlKeywords(), 0 for none
   uint8_t flags = 0;
 };
@@ -47,8 +51,18 @@ class SqlPieces {
   void Set(size_t i, uint8_t flag, bool on) {
     list_[i].flags = static_cast<uint8_t>(on ? list_[i].flags | flag : list_[i].flags & ~flag);
   }
-  int32_t Level(size_t i) const { return list_[i].level; }
-  void SetLevel(size_t i, int32_t level) { list_[i].level = level; }
+  int32_t Level(size_t i) const {
+    const int16_t level = list_[i].level;
+    return level != SqlPiece::kWideLevel ? level : WideLevel(i);
+  }
+  void SetLevel(size_t i, int32_t level) {
+    if (level > INT16_MIN && level <= INT16_MAX) {
+      list_[i].level = static_cast<int16_t>(level);
+    } else {
+      list_[i].level = SqlPiece::kWideLevel;
+      SetWideLevel(i, level);
+    }
+  }
 
   // Room for the pieces and text bytes a caller expects, so that neither doubles while it grows.
   void Reserve(size_t pieces, size_t textBytes) {
@@ -80,7 +94,12 @@ class SqlPieces {
   }
 
  private:
+  int32_t WideLevel(size_t i) const;
+  void SetWideLevel(size_t i, int32_t level);
+
   const TypMidSql* keywords_;  // SqlKeywords(), looked up once
+  // The levels of kWideLevel, by piece in ascending order: only nesting some 30,000 deep has any.
+  std::vector<std::pair<uint32_t, int32_t>> wideLevels_;
   SjisString text_;
   std::vector<SqlPiece> list_;
 };

@@ -399,6 +399,30 @@ TEST_F(IndentSqlTest, ComputeLevelsMatchesLiteralOnAnyPieces) {
   }
 }
 
+// Levels past what a piece's record holds (some 30,000 either way) are kept exactly, also where a
+// ")" returns to the level of its "(".
+TEST_F(IndentSqlTest, ComputeLevelsKeepsDeepLevels) {
+  SqlPieces pieces;
+  auto add = [&](const char* text, int keyword, int times) {
+    for (int k = 0; k < times; ++k) {
+      pieces.TextBuffer().append(text);
+      pieces.Add(static_cast<uint8_t>(keyword), false);
+    }
+  };
+  add(" SELECT ", 2, 40000);  // one level deeper each
+  add("(a ", 0, 1);
+  add(" SELECT ", 2, 10);
+  add(") ", 0, 1);           // back to the level of "(a "
+  add(" UNION ", 5, 80000);  // one level up each, far below zero
+  std::vector<TypMidSql> slow = Records(pieces);
+  ComputeLevels(pieces);
+  reference::ComputeLevels(slow);
+  ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(Records(pieces), slow));
+  EXPECT_EQ(pieces.Level(40000), 40000);
+  EXPECT_EQ(pieces.Level(40011), 40000);
+  EXPECT_EQ(pieces.Level(pieces.size() - 1), 40000 - 80000);
+}
+
 // Non-blank bytes in order, ASCII letters folded to upper case.
 std::string Visible(std::string_view text) {
   std::string out;
