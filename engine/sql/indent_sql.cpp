@@ -1,5 +1,6 @@
 #include "engine/sql/indent_sql.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -71,6 +72,26 @@ void KeepLineCommentsOnTheirLine(SqlPieces& pieces) {
   }
 }
 
+// The line breaks around the pieces' lines, piece by piece: one behind a piece that breaks the
+// line after it, one in front of a piece that breaks it before itself unless the line in front
+// ends in one already. AS padding goes in front of " AS ", never into a line's last bytes, so the
+// lines are judged without it.
+class LineBreaks {
+ public:
+  struct Around {
+    bool before, after;
+  };
+  Around Next(const SqlPieces& pieces, size_t i, const PieceLine& line) {
+    const Around breaks{pieces.Has(i, SqlPiece::kBreakBefore) && (i == 0 || !previousEnds_),
+                        pieces.Has(i, SqlPiece::kBreakAfter)};
+    previousEnds_ = breaks.after || line.EndsWithCrLf() || (breaks.before && line.size() == 0);
+    return breaks;
+  }
+
+ private:
+  bool previousEnds_ = false;  // the previous piece's line ends in a line break
+};
+
 // Writes n bytes of s at `at`, or n spaces when s is null; returns the place behind them. The
 // pieces are short, so a byte loop beats a call to the library for most.
 char* Put(char* at, const char* s, size_t n) {
@@ -122,38 +143,37 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   const SjisString blank = LineEndBlank(ini);
   // Deep nesting makes the indentation the square of the input: counted before it is allocated.
   size_t total = 0;
+  LineBreaks sizing;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const size_t length = LineOf(pieces, i, step, blank).size();
+    const PieceLine line = LineOf(pieces, i, step, blank);
+    const LineBreaks::Around breaks = sizing.Next(pieces, i, line);
+    const size_t length = line.size() + (breaks.before ? 2 : 0) + (breaks.after ? 2 : 0);
     budget.Grow(length);
-    total += length + 4;
+    total += length;
   }
   const std::vector<AsPadding> padding =
       ini.AddSpaceAS ? AlignAsFields(pieces, step, blank, ini, budget) : std::vector<AsPadding>();
   for (const AsPadding& pad : padding) total += pad.spaces;
-  // Written through a pointer into room made once: total bounds the lines and their breaks.
+  // Written through a pointer into room made once for the whole statement.
   const size_t written = out.size();
   out.resize(written + total);
   char* const first = out.data() + written;
   char* at = first;
   size_t nextPad = 0;
-  bool previousEndsWithBreak = false;  // the previous piece's line, line breaks included
+  LineBreaks writing;
   for (size_t i = 0; i < pieces.size(); ++i) {
     const PieceLine line = LineOf(pieces, i, step, blank);
-    const bool before = pieces.Has(i, SqlPiece::kBreakBefore) && (i == 0 || !previousEndsWithBreak);
-    const bool after = pieces.Has(i, SqlPiece::kBreakAfter);
+    const LineBreaks::Around breaks = writing.Next(pieces, i, line);
     size_t pad = 0, spaces = 0;
     if (nextPad < padding.size() && padding[nextPad].piece == i) {
       pad = padding[nextPad].at;
       spaces = padding[nextPad++].spaces;
     }
-    const size_t length = line.size() + spaces;
-    budget.Grow((before ? 2 : 0) + (after ? 2 : 0));
-    if (before) at = Put(at, "\r\n", 2);
+    if (breaks.before) at = Put(at, "\r\n", 2);
     at = PutLine(at, line, pad, spaces);
-    const bool endsWithCrLf = length >= 2 && at[-2] == '\r' && at[-1] == '\n';
-    if (after) at = Put(at, "\r\n", 2);
-    previousEndsWithBreak = after || endsWithCrLf || (before && length == 0);
+    if (breaks.after) at = Put(at, "\r\n", 2);
   }
+  assert(at == first + total);
   out.resize(written + static_cast<size_t>(at - first));
 }
 

@@ -15,6 +15,13 @@ struct PieceLine {
   std::string_view blank;  // behind it: the line-end blank or nothing
 
   size_t size() const { return indent + text.size() + blank.size(); }
+  // The byte k places from the end (1 is the last), k <= size().
+  char FromEnd(size_t k) const {
+    if (k <= blank.size()) return blank[blank.size() - k];
+    k -= blank.size();
+    return k <= text.size() ? text[text.size() - k] : ' ';
+  }
+  bool EndsWithCrLf() const { return size() >= 2 && FromEnd(2) == '\r' && FromEnd(1) == '\n'; }
 };
 
 // step: the indentation step in use; a step of 0 or less indents nothing, also where the level
