@@ -22,11 +22,12 @@ struct SqlPiece {
   // A level too deep for the record stands in SqlPieces' table of wide levels.
   static constexpr int16_t kWideLevel = INT16_MIN;
 
-  uint32_t end = 0;     // offset behind the piece's text in SqlPieces::text
+  uint32_t end = 0;     // offset behind the piece's text in the pieces' buffer
   int16_t level = 0;    // IndentLevel, or kWideLevel
   uint8_t keyword = 0;  // its number in SqlKeywords(), 0 for none
   uint8_t flags = 0;
 };
+static_assert(sizeof(SqlPiece) == 8);
 
 class SqlPieces {
  public:
