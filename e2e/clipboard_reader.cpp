@@ -4,8 +4,8 @@
 // With AFTER (a clipboard sequence number printed by an earlier run) it first waits, up to 20 s,
 // until the clipboard has changed since then. It writes the CF_UNICODETEXT as UTF-8 to FILE, line
 // ends untouched, prints the clipboard's sequence number and the window class of its owner (which
-// program put the text there) and exits 0; 1 when the clipboard did not change or holds no text, 2
-// on a bad argument.
+// program put the text there) and exits 0; 1 when the clipboard did not change or holds no text
+// (for five seconds), 2 on a bad argument.
 #include <windows.h>
 
 #include <cstdio>
@@ -47,11 +47,19 @@ int wmain(int argc, wchar_t** argv) {
   std::string utf8;
   DWORD sequence = 0;
   wchar_t ownerClass[256] = L"-";
-  {
+  // Wine takes a new X selection over in steps (the clipboard emptied, the formats announced, the
+  // text fetched from its X owner when asked), and under load a read can fall between them: a
+  // clipboard without text is read again for five seconds before it counts as such.
+  for (int attempt = 0;; ++attempt) {
     qb_e2e::ClipboardSession clipboard(owner.Get());
-    if (!clipboard.IsOpen() || !ReadText(utf8)) return 1;
-    sequence = GetClipboardSequenceNumber();  // nobody can change it while it is open here
-    if (HWND by = GetClipboardOwner()) GetClassNameW(by, ownerClass, 256);
+    if (!clipboard.IsOpen()) return 1;
+    if (ReadText(utf8)) {
+      sequence = GetClipboardSequenceNumber();  // nobody can change it while it is open here
+      if (HWND by = GetClipboardOwner()) GetClassNameW(by, ownerClass, 256);
+      break;
+    }
+    if (attempt == 50) return 1;
+    Sleep(100);
   }
   std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
   if (!file.write(utf8.data(), static_cast<std::streamsize>(utf8.size()))) return 1;

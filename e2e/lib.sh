@@ -165,7 +165,10 @@ qb_clip_set() { printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
 qb_clip_set_file() { xclip -selection clipboard -i "$1" >/dev/null 2>&1 </dev/null; }
 qb_clip_get() { timeout 5 xclip -selection clipboard -o 2>/dev/null </dev/null; }
 qb_clip_is() { [ "$(qb_clip_get)" = "$1" ]; }
-qb_clip_is_not() { [ "$(qb_clip_get)" != "$1" ]; }
+# A read that fails (the clipboard busy or empty) is no change: qb_clip_changed_from keeps what it read
+# in QB_CLIP for the caller.
+qb_clip_is_not() { qb_clip_changed_from "$1"; }
+qb_clip_changed_from() { QB_CLIP=$(qb_clip_get) && [ "$QB_CLIP" != "$1" ]; }
 
 qb_shot() {
   mkdir -p "$QB_ARTIFACTS"
@@ -539,7 +542,7 @@ qb_notepad_text_to() {
   qb_clip_set "(notepad not read)"
   qb_key "$QB_NOTEPAD" ctrl+a ctrl+c
   qb_wait 5 "notepad's text on the clipboard" qb_clip_is_not "(notepad not read)"
-  qb_clip_get >"$1"
+  qb_clip_get >"$1" || qb_clip_get >"$1"
 }
 qb_clear_notepad() {
   qb_focus_notepad

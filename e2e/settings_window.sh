@@ -93,8 +93,8 @@ sw_copy() {
   qb_clip_set '(nothing copied)'
   # Copying again does no harm: a Ctrl+C that came too early is pressed again.
   qb_retry 10 "text copied from the window" "qb_key '${1:-$SW_WINDOW}' ctrl+c" \
-    qb_clip_is_not '(nothing copied)' || return 1
-  qb_clip_get
+    qb_clip_changed_from '(nothing copied)' || return 1
+  printf '%s' "$QB_CLIP"
 }
 
 sw_ini_copy() { cp "$(qb_ini)" "$QB_E2E/ini-$1"; }
@@ -408,8 +408,9 @@ scenario_settings_phrases() {
   sw_open
   sw_tab 1
   sw_key Tab Home Return
-  [ "$(sw_copy "$SW_ITEM_DIALOG")" = C ] ||
-    qb_fail "phrases: after Cancel the tree does not start with C"
+  local first
+  first=$(sw_copy "$SW_ITEM_DIALOG")
+  [ "$first" = C ] || qb_fail "phrases: after Cancel the tree does not start with C (copied: '$first')"
   qb_key "$SW_ITEM_DIALOG" Escape
   qb_wait 10 "the item dialog to close" qb_dialog_closed "$SW_ITEM_DIALOG"
   sw_cancel
