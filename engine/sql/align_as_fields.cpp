@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/sql/piece_line.h"
 #include "engine/sql/sql_comment_runs.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
@@ -21,7 +22,7 @@ constexpr std::array<bool, 256> kScanBytes = [] {
   return table;
 }();
 
-bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
+bool UpperAt(std::string_view text, size_t offset, std::string_view word) {
   if (offset > text.size() || text.size() - offset < word.size()) return false;
   for (size_t k = 0; k < word.size(); ++k) {
     if (AsciiUpper(text[offset + k]) != word[k]) return false;
@@ -29,88 +30,106 @@ bool UpperAt(const SjisString& text, size_t offset, std::string_view word) {
   return true;
 }
 
-// One line of a SELECT list waiting for its AS to be aligned; its text stays in its piece.
-struct ListItem {
-  int32_t PieceIndex;
-  int32_t AsColumn;  // 1-based byte column of "AS", or the length plus 2 without one
-  bool HasAs;
+// Where the scan of a line stopped: at "SELECT " (which starts a list), "FROM " (which ends one)
+// or " AS " inside one, outside quoted runs and parentheses; text.size() when at none of them.
+struct Stop {
+  size_t at;
+  bool from;
 };
 
-// Pads every item's text in front of AS when align is set.
-void Align(std::vector<TypMidSql>& pieces, std::vector<ListItem>& items, bool align,
-           const TypIni& ini, ResultBudget& budget) {
-  int64_t widest = 0;
-  for (const auto& item : items) {
-    if (item.AsColumn < MaxKetasuASInUse(ini) && item.AsColumn > widest) widest = item.AsColumn;
-  }
-  const int64_t step = std::max(IndentCntInUse(ini), 1);
-  const int64_t column = (widest / step + 2) * step;
-  for (auto& item : items) {
-    SjisString& text = pieces[static_cast<size_t>(item.PieceIndex)].Text;
-    const int64_t pad = column - item.AsColumn;
-    if (align && widest > 0 && item.HasAs && pad > 0) {
-      budget.Grow(static_cast<size_t>(pad));
-      text.insert(static_cast<size_t>(item.AsColumn - 1), static_cast<size_t>(pad), ' ');
+Stop ScanLine(std::string_view text, bool& inList) {
+  int64_t depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    while (i < text.size() && !kScanBytes[static_cast<unsigned char>(text[i])]) ++i;
+    if (i == text.size()) break;
+    char c = text[i];
+    if (c == '\'' || c == '"') {
+      // A quoted run: to its closing quote, or to the end when it has none.
+      const size_t close = text.find(c, i + 1);
+      if (close == std::string_view::npos) break;
+      i = close;
+      continue;
     }
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    // Only "SELECT ", "FROM " and " AS " are looked for.
+    if (depth != 0 || (c != ' ' && c != 'S' && c != 's' && c != 'F' && c != 'f')) continue;
+    if (UpperAt(text, i, "SELECT ")) {
+      inList = true;
+      return {i, false};
+    }
+    if (inList && UpperAt(text, i, "FROM ")) {
+      inList = false;
+      return {i, true};
+    }
+    if (inList && UpperAt(text, i, " AS ")) return {i, false};
   }
-  items.clear();
+  return {text.size(), false};
 }
+
+size_t TrimmedSize(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+  return end;
+}
+
+// One line of a SELECT list with an AS, waiting for the list's column.
+struct AsItem {
+  size_t piece;
+  int64_t column;  // 1-based byte column of "AS"
+};
 
 }  // namespace
 
-void AlignAsFields(std::vector<TypMidSql>& pieces, const TypIni& ini, ResultBudget& budget) {
+std::vector<AsPadding> AlignAsFields(const SqlPieces& pieces, int32_t step, std::string_view blank,
+                                     const TypIni& ini, ResultBudget& budget) {
+  const int64_t maxColumn = MaxKetasuASInUse(ini);
+  const int64_t columnStep = std::max(step, 1);
+  std::vector<AsPadding> padding;
+  std::vector<AsItem> items;
+  int64_t widest = 0;
   bool inList = false;
-  std::vector<ListItem> items;
+  SjisString whole;  // a line whose indentation or blank takes part in the scan
   for (size_t p = 0; p < pieces.size(); ++p) {
-    const SjisString& text = pieces[p].Text;
-    size_t stop = text.size();  // 0-based; the length when the scan runs to the end
-    bool fromReached = false;
-    int64_t depth = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      while (i < text.size() && !kScanBytes[static_cast<unsigned char>(text[i])]) ++i;
-      if (i == text.size()) break;
-      char c = text[i];
-      if (c == '\'' || c == '"') {
-        // A quoted run: to its closing quote, or to the end when it has none.
-        const size_t close = text.find(c, i + 1);
-        if (close == SjisString::npos) break;
-        i = close;
-        continue;
-      }
-      if (c == '(') ++depth;
-      if (c == ')') --depth;
-      // Only "SELECT ", "FROM " and " AS " are looked for.
-      if (depth != 0 || (c != ' ' && c != 'S' && c != 's' && c != 'F' && c != 'f')) continue;
-      if (UpperAt(text, i, "SELECT ")) {
-        inList = true;
-        stop = i;
-        break;
-      }
-      if (inList && UpperAt(text, i, "FROM ")) {
-        inList = false;
-        fromReached = true;
-        stop = i;
-        break;
-      }
-      if (inList && UpperAt(text, i, " AS ")) {
-        stop = i;
-        break;
-      }
+    const PieceLine line = LineOf(pieces, p, step, blank);
+    // The text is scanned on its own unless its blank is behind it, or " AS " could begin at the
+    // last space of its indentation; offsets are those of the whole line.
+    std::string_view text = line.text;
+    size_t indent = line.indent;
+    if (!line.blank.empty() || (indent > 0 && UpperAt(text, 0, "AS "))) {
+      whole.assign(indent, ' ').append(text).append(line.blank);
+      text = whole;
+      indent = 0;
     }
-    if (inList && !UpperAt(text, stop, "SELECT ") && !OnlyComments(text)) {
-      const bool hasAs = stop < text.size();
+    const Stop stop = ScanLine(text, inList);
+    if (inList && !UpperAt(text, stop.at, "SELECT ") && !OnlyComments(text)) {
+      const bool hasAs = stop.at < text.size();
+      size_t at = indent + stop.at;
       if (!hasAs) {
         // The line's width without its trailing comments, ending in a space as pieces do.
-        size_t end = text.size();
-        while (end > 0 && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
-        const size_t core = TrimTrailingComments(text).size();
-        if (core < end) stop = core + 1;
+        const size_t end = TrimmedSize(text), core = TrimTrailingComments(text).size();
+        const size_t endInLine = end == 0 ? 0 : indent + end;
+        const size_t coreInLine = core == 0 ? 0 : indent + core;
+        if (coreInLine < endInLine) at = coreInLine + 1;
       }
-      items.push_back({static_cast<int32_t>(p), static_cast<int32_t>(stop + 2), hasAs});
+      const int64_t column = static_cast<int64_t>(at) + 2;
+      if (column < maxColumn) widest = std::max(widest, column);
+      if (hasAs) items.push_back({p, column});
     }
-    if (fromReached) Align(pieces, items, true, ini, budget);
+    if (stop.from) {
+      const int64_t target = (widest / columnStep + 2) * columnStep;
+      for (const AsItem& item : items) {
+        const int64_t pad = target - item.column;
+        if (widest <= 0 || pad <= 0) continue;
+        budget.Grow(static_cast<size_t>(pad));
+        padding.push_back(
+            {item.piece, static_cast<size_t>(item.column - 1), static_cast<size_t>(pad)});
+      }
+      items.clear();
+      widest = 0;
+    }
   }
-  Align(pieces, items, false, ini, budget);  // a list without FROM stays as it was
+  return padding;  // a list without FROM stays as it was
 }
 
 }  // namespace qb

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "text/sjis.h"
 
@@ -18,24 +20,19 @@ constexpr std::array<bool, 256> kWalkBytes = [] {
   return table;
 }();
 
-size_t FirstNonBlank(const SjisString& s) {
+size_t FirstNonBlank(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && IsBlank(static_cast<unsigned char>(s[i]))) ++i;
   return i;
 }
 
-bool StartsWithParen(const SjisString& s) {
-  size_t i = FirstNonBlank(s);
-  return i < s.size() && s[i] == '(';
-}
-
 // The piece that holds the ")" of the "(" that starts piece `from`, walking on from piece to
 // piece with a fresh quote state; kNone without one.
-size_t WalkToClose(const std::vector<TypMidSql>& pieces, size_t from) {
+size_t WalkToClose(const SqlPieces& pieces, size_t from) {
   int64_t count = 0;
   char quote = 0;
   for (size_t p = from; p < pieces.size(); ++p) {
-    const SjisString& t = pieces[p].Text;
+    const std::string_view t = pieces.Text(p);
     for (size_t i = FirstNonBlank(t); i < t.size(); ++i) {
       char c = t[i];
       if (quote != 0) {
@@ -52,27 +49,42 @@ size_t WalkToClose(const std::vector<TypMidSql>& pieces, size_t from) {
   return kNone;
 }
 
-// For every piece that starts with "(", the piece of its ")". One walk over all pieces matches
-// them all; it agrees with a walk from the piece itself wherever the piece starts outside a
-// quoted run of the walk so far (always so for the formatter's pieces, whose quotes are closed
-// within each piece). A piece that starts inside one is walked from itself.
-std::vector<size_t> ClosingPieces(const std::vector<TypMidSql>& pieces) {
-  std::vector<size_t> closing(pieces.size(), kNone);
+// A piece that starts with "(" returns the piece of its ")" to its own level; the earliest such
+// piece wins.
+struct Return {
+  size_t opener;
+  int32_t level;
+};
+
+}  // namespace
+
+// One walk over the pieces matches every "(" with its ")" on a stack, so a piece learns while it
+// is read whether it closes a group that an earlier piece starts. That agrees with a walk from
+// the opening piece itself wherever that piece starts outside a quoted run of the walk so far
+// (always so for the formatter's pieces, whose quotes are closed within each piece); a piece that
+// starts inside one is walked from itself, and what it finds waits in `pending`.
+void ComputeLevels(SqlPieces& pieces) {
   struct Open {
     size_t piece;
     bool leads;  // the "(" that starts its piece
   };
   std::vector<Open> open;
+  std::vector<int32_t> openLevels;                 // per entry of open: its piece's level
+  std::vector<std::pair<size_t, Return>> pending;  // closing piece, and who returns it
   char quote = 0;
+  int32_t level = 0;
   for (size_t p = 0; p < pieces.size(); ++p) {
-    const SjisString& t = pieces[p].Text;
+    const std::string_view t = pieces.Text(p);
     const size_t first = FirstNonBlank(t);
-    if (first < t.size() && t[first] == '(' && quote != 0) closing[p] = WalkToClose(pieces, p);
+    const bool startsWithParen = first < t.size() && t[first] == '(';
+    const bool walkAlone = startsWithParen && quote != 0;
+    Return back{kNone, 0};
+    const size_t pushedFrom = open.size();
     for (size_t i = first; i < t.size(); ++i) {
       if (quote != 0) {
         // The rest of a quoted run in one search.
         const size_t close = t.find(quote, i);
-        if (close == SjisString::npos) break;
+        if (close == std::string_view::npos) break;
         i = close;
         quote = 0;
         continue;
@@ -84,35 +96,38 @@ std::vector<size_t> ClosingPieces(const std::vector<TypMidSql>& pieces) {
         quote = c;
       } else if (c == '(') {
         open.push_back({p, i == first});
+        openLevels.push_back(0);
       } else if (c == ')' && !open.empty()) {
-        if (open.back().leads) closing[open.back().piece] = p;
+        const Open closed = open.back();
+        if (closed.leads && closed.piece < p) back = {closed.piece, openLevels.back()};
         open.pop_back();
+        openLevels.pop_back();
       }
     }
-  }
-  return closing;
-}
+    for (size_t k = 0; k < pending.size();) {
+      if (pending[k].first != p) {
+        ++k;
+        continue;
+      }
+      if (pending[k].second.opener < back.opener) back = pending[k].second;
+      pending[k] = pending.back();
+      pending.pop_back();
+    }
 
-}  // namespace
-
-void ComputeLevels(std::vector<TypMidSql>& pieces) {
-  const std::vector<size_t> closing = ClosingPieces(pieces);
-  int32_t level = 0;
-  for (size_t p = 0; p < pieces.size(); ++p) {
-    TypMidSql& piece = pieces[p];
-    if (piece.LevelFixed) {
-      level = piece.IndentLevel;
+    if (back.opener != kNone) {
+      level = back.level;
+      pieces.SetLevel(p, level);
     } else {
-      level += piece.LevelBefore;
-      piece.IndentLevel = level;
+      level += pieces.LevelBefore(p);
+      pieces.SetLevel(p, level);
     }
-    const int32_t own = level;
-    level += piece.LevelAfter;
-    piece.LevelFixed = true;
-    if (StartsWithParen(piece.Text) && closing[p] != kNone && !pieces[closing[p]].LevelFixed) {
-      pieces[closing[p]].LevelFixed = true;
-      pieces[closing[p]].IndentLevel = own;
+    pieces.Set(p, SqlPiece::kLevelFixed, true);
+    for (size_t k = pushedFrom; k < open.size(); ++k) openLevels[k] = level;
+    if (walkAlone) {
+      const size_t closing = WalkToClose(pieces, p);
+      if (closing != kNone && closing != p) pending.push_back({closing, {p, level}});
     }
+    level += pieces.LevelAfter(p);
   }
 }
 

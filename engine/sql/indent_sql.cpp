@@ -1,15 +1,19 @@
 #include "engine/sql/indent_sql.h"
 
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/sql/align_as_fields.h"
 #include "engine/sql/compute_levels.h"
+#include "engine/sql/piece_line.h"
 #include "engine/sql/piece_scanner.h"
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
 #include "engine/sql/sql_line_join.h"
 #include "engine/sql/sql_piece_cutter.h"
+#include "engine/sql/sql_pieces.h"
 #include "engine/sql/sql_statements.h"
 #include "engine/sql/sql_words.h"
 #include "engine/sql/statement_marks.h"
@@ -30,89 +34,153 @@ constexpr std::string_view kMarkers[][2] = {
     {kMarkIle1, "("}, {kMarkIre1, ")"}, {kMarkReturn, ""},
 };
 
-void ReplaceMarkers(SjisString& text) {
-  if (text.find('$') != SjisString::npos) {
-    for (const auto& marker : kMarkers) text = ReplaceAll(text, marker[0], marker[1], false);
+// The piece's text with the markers back as what they stand for and without its leading blanks:
+// a view of the text itself or of scratch.
+std::string_view ReplaceMarkers(std::string_view text, SjisString& scratch) {
+  if (!text.empty() && text[0] == '$' && text.find('$', 1) == text.size() - 2) {
+    // A marker's own piece, "$LE2$ " and the like.
+    for (const auto& marker : kMarkers) {
+      if (text.size() == marker[0].size() + 1 && text.starts_with(marker[0])) {
+        text = scratch.assign(marker[1]).append(" ");
+        break;
+      }
+    }
+  }
+  if (text.data() != scratch.data() && text.find('$') != std::string_view::npos) {
+    scratch.assign(text);
+    for (const auto& marker : kMarkers) scratch = ReplaceAll(scratch, marker[0], marker[1], false);
+    text = scratch;
   }
   size_t blanks = 0;
   while (blanks < text.size() && IsBlank(static_cast<unsigned char>(text[blanks]))) ++blanks;
-  text.erase(0, blanks);
-}
-
-bool EndsWithCrLf(std::string_view s) {
-  return s.size() >= 2 && s[s.size() - 2] == '\r' && s.back() == '\n';
+  return text.substr(blanks);
 }
 
 // A line comment that follows other text on its line stays on that line: the line break of the
 // piece in front moves behind the piece that holds only the comment (and comments before it).
-void KeepLineCommentsOnTheirLine(std::vector<TypMidSql>& pieces) {
+void KeepLineCommentsOnTheirLine(SqlPieces& pieces) {
   for (size_t i = 1; i < pieces.size(); ++i) {
-    TypMidSql& piece = pieces[i];
-    std::string_view text = piece.Text;
+    std::string_view text = pieces.Text(i);
     while (!text.empty() && IsBlank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     const bool endsInLineComment = text.size() >= 2 && text.substr(text.size() - 2) == "\r'";
-    if (piece.BreakBefore || !pieces[i - 1].BreakAfter || !endsInLineComment ||
-        !OnlyComments(text)) {
+    if (pieces.Has(i, SqlPiece::kBreakBefore) || !pieces.Has(i - 1, SqlPiece::kBreakAfter) ||
+        !endsInLineComment || !OnlyComments(text)) {
       continue;
     }
-    pieces[i - 1].BreakAfter = false;
-    piece.BreakAfter = true;
+    pieces.Set(i - 1, SqlPiece::kBreakAfter, false);
+    pieces.Set(i, SqlPiece::kBreakAfter, true);
   }
 }
 
-// Steps 5 to 13 on one statement of the joined text, appended to out.
-void LayOutStatement(std::string_view statement, const KeyWordSet& keyWords,
-                     const KeywordMatcher& matcher, const TypIni& ini, ResultBudget& budget,
-                     SjisString& out) {
-  SjisString t = MarkCreateTable(
+// The line breaks around the pieces' lines, piece by piece: one behind a piece that breaks the
+// line after it, one in front of a piece that breaks it before itself unless the line in front
+// ends in one already. AS padding goes in front of " AS ", never into a line's last bytes, so the
+// lines are judged without it.
+class LineBreaks {
+ public:
+  struct Around {
+    bool before, after;
+  };
+  Around Next(const SqlPieces& pieces, size_t i, const PieceLine& line) {
+    const Around breaks{pieces.Has(i, SqlPiece::kBreakBefore) && (i == 0 || !previousEnds_),
+                        pieces.Has(i, SqlPiece::kBreakAfter)};
+    previousEnds_ = breaks.after || line.EndsWithCrLf() || (breaks.before && line.size() == 0);
+    return breaks;
+  }
+
+ private:
+  bool previousEnds_ = false;  // the previous piece's line ends in a line break
+};
+
+// Writes n bytes of s at `at`, or n spaces when s is null; returns the place behind them. The
+// pieces are short, so a byte loop beats a call to the library for most.
+char* Put(char* at, const char* s, size_t n) {
+  constexpr size_t kShort = 16;
+  if (n > kShort)
+    return static_cast<char*>(s ? std::memcpy(at, s, n) : std::memset(at, ' ', n)) + n;
+  for (size_t k = 0; k < n; ++k) at[k] = s ? s[k] : ' ';
+  return at + n;
+}
+
+// Writes the piece's line at `at` with `spaces` more spaces at offset `pad` of it; returns the
+// place behind it.
+char* PutLine(char* at, const PieceLine& line, size_t pad, size_t spaces) {
+  char* const start = at;
+  at = Put(at, nullptr, line.indent);
+  at = Put(at, line.text.data(), line.text.size());
+  at = Put(at, line.blank.data(), line.blank.size());
+  if (spaces > 0) {
+    std::memmove(start + pad + spaces, start + pad, static_cast<size_t>(at - start) - pad);
+    std::memset(start + pad, ' ', spaces);
+    at += spaces;
+  }
+  return at;
+}
+
+// One statement of the joined text with its keywords spaced and its head marked.
+SjisString MarkStatement(std::string_view statement, const KeyWordSet& keyWords,
+                         const TypIni& ini) {
+  return MarkCreateTable(
       MarkTransform(MarkInsertInto(SpaceBeforeKeywords(statement, keyWords, ini.ToUpper))));
-  std::vector<TypMidSql> pieces = CutSqlPieces(std::move(t), matcher, ini);
-  for (auto& piece : pieces) ReplaceMarkers(piece.Text);
+}
+
+// The statement as MarkStatement leaves it cut into pieces, levelled and laid out, appended to
+// out.
+void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const TypIni& ini,
+                     ResultBudget& budget, SjisString& out) {
+  SqlPieces pieces = CutSqlPieces(std::move(marked), matcher, ini);
+  pieces.EditTexts(ReplaceMarkers);
   KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
-
-  const SjisString blank = LineEndBlank(ini);
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    TypMidSql& piece = pieces[i];
-    if (i > 0 && !piece.BreakBefore && !pieces[i - 1].BreakAfter) piece.IndentLevel = 0;
-    // A count of 0 or less indents nothing, also where the level is negative.
-    const int32_t step = IndentCntInUse(ini);
-    const int64_t spaces = step > 0 ? int64_t{piece.IndentLevel} * step : 0;
-    // Deep nesting makes this the square of the input: counted before it is allocated.
-    const bool blankBehind = piece.Text.empty() ? spaces <= 0 : piece.Text.back() != ' ';
-    budget.Grow((spaces > 0 ? static_cast<size_t>(spaces) : 0) + piece.Text.size() +
-                (blankBehind ? blank.size() : 0));
-    if (spaces > 0) {
-      SjisString indented;
-      indented.reserve(static_cast<size_t>(spaces) + piece.Text.size() + blank.size());
-      indented.append(static_cast<size_t>(spaces), ' ').append(piece.Text);
-      piece.Text = std::move(indented);
+  // Only a piece that starts a line is indented.
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    if (!pieces.Has(i, SqlPiece::kBreakBefore) && !pieces.Has(i - 1, SqlPiece::kBreakAfter)) {
+      pieces.SetLevel(i, 0);
     }
-    // An empty text that got indentation ends in a space now.
-    if (piece.Text.empty() || piece.Text.back() != ' ') piece.Text.append(blank);
   }
-  if (ini.AddSpaceAS) AlignAsFields(pieces, ini, budget);
 
+  const int32_t step = IndentCntInUse(ini);
+  const SjisString blank = LineEndBlank(ini);
+  // Deep nesting makes the indentation the square of the input: counted before it is allocated.
   size_t total = 0;
-  for (const auto& piece : pieces) total += piece.Text.size() + 4;
-  out.reserve(out.size() + total);
-  bool previousEndsWithBreak = false;  // the previous piece's text, line breaks included
+  LineBreaks sizing;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const TypMidSql& piece = pieces[i];
-    const bool before = piece.BreakBefore && (i == 0 || !previousEndsWithBreak);
-    budget.Grow((before ? 2 : 0) + (piece.BreakAfter ? 2 : 0));
-    if (before) out.append("\r\n");
-    out.append(piece.Text);
-    if (piece.BreakAfter) out.append("\r\n");
-    previousEndsWithBreak =
-        piece.BreakAfter || EndsWithCrLf(piece.Text) || (before && piece.Text.empty());
+    const PieceLine line = LineOf(pieces, i, step, blank);
+    const LineBreaks::Around breaks = sizing.Next(pieces, i, line);
+    const size_t length = line.size() + (breaks.before ? 2 : 0) + (breaks.after ? 2 : 0);
+    budget.Grow(length);
+    total += length;
   }
+  const std::vector<AsPadding> padding =
+      ini.AddSpaceAS ? AlignAsFields(pieces, step, blank, ini, budget) : std::vector<AsPadding>();
+  for (const AsPadding& pad : padding) total += pad.spaces;
+  // Written through a pointer into room made once for the whole statement.
+  const size_t written = out.size();
+  out.resize(written + total);
+  char* const first = out.data() + written;
+  char* at = first;
+  size_t nextPad = 0;
+  LineBreaks writing;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const PieceLine line = LineOf(pieces, i, step, blank);
+    const LineBreaks::Around breaks = writing.Next(pieces, i, line);
+    size_t pad = 0, spaces = 0;
+    if (nextPad < padding.size() && padding[nextPad].piece == i) {
+      pad = padding[nextPad].at;
+      spaces = padding[nextPad++].spaces;
+    }
+    if (breaks.before) at = Put(at, "\r\n", 2);
+    at = PutLine(at, line, pad, spaces);
+    if (breaks.after) at = Put(at, "\r\n", 2);
+  }
+  assert(at == first + total);
+  out.resize(written + static_cast<size_t>(at - first));
 }
 
 }  // namespace
 
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
-  const JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
+  JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   const KeyWordSet keyWords;
   const KeywordMatcher matcher(SqlKeywords(), ini.KyoseiKaigyo);
@@ -122,12 +190,22 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
     const bool last = i + 1 == statements.size();
     SjisString dropped;
     std::string_view statement = statements[i];
-    if (last && ini.LastKanma) statement = dropped = DropLastSemicolon(statement);
+    if (last && ini.LastKanma) {
+      // Only a ";" behind which stand blanks and comments alone can go: the copy is made then.
+      const std::string_view core = TrimTrailingComments(statement);
+      if (!core.empty() && core.back() == ';') statement = dropped = DropLastSemicolon(statement);
+    }
     if (i > 0) {
       budget.Grow(2);
       out.append("\r\n");
     }
-    LayOutStatement(statement, keyWords, matcher, ini, budget, out);
+    SjisString marked = MarkStatement(statement, keyWords, ini);
+    if (last) {
+      // Read no more: a script of one long statement lays out in the memory they held.
+      SjisString().swap(joined.text);
+      SjisString().swap(dropped);
+    }
+    LayOutStatement(std::move(marked), matcher, ini, budget, out);
   }
   if (joined.comments.empty()) return out;
   return RestoreComments(out, joined.comments);

@@ -21,27 +21,38 @@ bool IsSpecial(char c) {
 SjisString NormalizePiece(std::string_view text) {
   SjisString out;
   out.reserve(text.size() + 8);
+  NormalizePieceInto(text, out);
+  return out;
+}
+
+void NormalizePieceInto(std::string_view text, SjisString& out) {
+  // text[copied, i) goes out as it is; only a space before a space and a comma without one
+  // change anything, so the bytes are appended in runs between those.
+  size_t copied = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    // Bytes that change nothing are copied as one run.
-    size_t run = i;
-    while (run < text.size() && !IsSpecial(text[run])) ++run;
-    out.append(text.substr(i, run - i));
-    if (run == text.size()) break;
-    i = run;
-    char c = text[i];
+    while (i < text.size() && !IsSpecial(text[i])) ++i;
+    if (i == text.size()) break;
+    const char c = text[i];
     if (c == '\'' || c == '"') {
-      size_t close = text.find(c, i + 1);
-      size_t end = close == std::string_view::npos ? text.size() : close + 1;
-      out.append(text.substr(i, end - i));
-      i = end - 1;
+      const size_t close = text.find(c, i + 1);
+      if (close == std::string_view::npos) break;
+      i = close;
       continue;
     }
-    bool nextIsSpace = i + 1 < text.size() && text[i + 1] == ' ';
-    if (c == ' ' && nextIsSpace) continue;
-    out.push_back(c);
-    if (c == ',' && !nextIsSpace) out.push_back(' ');
+    const bool nextIsSpace = i + 1 < text.size() && text[i + 1] == ' ';
+    if (nextIsSpace) {
+      if (c == ' ') {
+        out.append(text.substr(copied, i - copied));
+        copied = i + 1;
+      }
+      continue;
+    }
+    if (c == ',') {
+      out.append(text.substr(copied, i + 1 - copied)).push_back(' ');
+      copied = i + 1;
+    }
   }
-  return out;
+  out.append(text.substr(copied));
 }
 
 }  // namespace qb

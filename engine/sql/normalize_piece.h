@@ -11,4 +11,7 @@ namespace qb {
 // it when it has none. Quoted runs are copied as they are.
 SjisString NormalizePiece(std::string_view text);
 
+// The same appended to out.
+void NormalizePieceInto(std::string_view text, SjisString& out);
+
 }  // namespace qb

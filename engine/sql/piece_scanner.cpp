@@ -14,6 +14,17 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
     entries_.push_back({k.Text, static_cast<int32_t>(i + 1), k.BreakBefore, k.BreakAfter});
     longest_ = std::max(longest_, k.Text.size());
   }
+  for (const Entry& entry : entries_) {
+    const unsigned char first = static_cast<unsigned char>(entry.text[0]);
+    if (entry.text.size() < 2 || first != ' ' || first_[first] == kAnyNext) {
+      first_[first] = kAnyNext;
+      continue;
+    }
+    first_[first] = kWord;
+    const unsigned char second = static_cast<unsigned char>(AsciiUpper(entry.text[1]));
+    second_[second] = true;
+    if (second >= 'A' && second <= 'Z') second_[second + 0x20] = true;
+  }
   while (ringMask_ + 1 < longest_) ringMask_ = ringMask_ * 2 + 1;
   for (size_t e = 0; e < entries_.size() && e < kMasked; ++e) {
     const SjisString& text = entries_[e].text;

@@ -27,6 +27,13 @@ class KeywordMatcher {
 
   bool Forced() const { return forced_; }
   size_t LongestKey() const { return longest_; }
+  // Whether an entry can begin at byte c followed by next: the first two bytes of every entry,
+  // letters in either case.
+  bool MayStartKey(char c) const { return first_[static_cast<unsigned char>(c)] != 0; }
+  bool MayStartKey(char c, char next) const {
+    const uint8_t first = first_[static_cast<unsigned char>(c)];
+    return first == kAnyNext || (first == kWord && second_[static_cast<unsigned char>(next)]);
+  }
 
  private:
   friend class PieceScanner;
@@ -43,6 +50,11 @@ class KeywordMatcher {
   // (always set where the entry is shorter than j + 1).
   uint64_t tail_[3][256] = {};
   uint8_t class_[256] = {};  // what a byte may start or end
+  // The first byte of an entry: kWord for the space of a word keyword (the word's first letter
+  // must follow, second_), kAnyNext for every other entry's.
+  enum : uint8_t { kWord = 1, kAnyNext = 2 };
+  uint8_t first_[256] = {};
+  bool second_[256] = {};
   bool forced_;
   size_t longest_ = 0;
   size_t ringMask_ = 15;
@@ -52,6 +64,16 @@ class PieceScanner {
  public:
   explicit PieceScanner(const KeywordMatcher& matcher)
       : m_(matcher), ring_(matcher.ringMask_ + 1, '\0') {}
+
+  // Back to the start of a scan, for the next piece.
+  void Reset() {
+    fed_ = 0;
+    depth_ = 0;
+    quote_ = 0;
+    cut_ = 0;
+    index_ = 0;
+    done_ = false;
+  }
 
   // Reads the span; returns how many of its bytes the scan took (all of them unless it ended
   // in the span, on the byte that ended it). No more bytes may be fed once the scan has ended.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -41,14 +42,16 @@ class Cutter {
     FindGroups();
   }
 
-  std::vector<TypMidSql> Run() {
-    std::vector<TypMidSql> pieces;
-    pieces.reserve(bytes_.size() / 16);
+  SqlPieces Run() {
+    SqlPieces pieces;
+    pieces.Reserve(pieceBound_, textBound_);
+    SjisString& texts = pieces.TextBuffer();
     Cursor front;
     SjisString piece;
     bool breakBefore = false;  // behind a comment's line break
+    PieceScanner scanner(matcher_);
     while (MarkAtFront(front)) {
-      PieceScanner scanner(matcher_);
+      scanner.Reset();
       Scan(front, scanner);
       piece.clear();
       front = Copy(front, scanner.Cut(), &piece);
@@ -60,21 +63,10 @@ class Cutter {
         if (scanner.Index() == kCommentBreakIndex) breakBefore = true;
         continue;
       }
-      TypMidSql& added = pieces.emplace_back();
-      if (scanner.Index() > 0 && scanner.Index() <= static_cast<int32_t>(SqlKeywords().size())) {
-        const TypMidSql& entry = SqlKeywords()[static_cast<size_t>(scanner.Index() - 1)];
-        added.KeyLen = entry.KeyLen;
-        added.KeyWord = entry.KeyWord;
-        added.LevelBefore = entry.LevelBefore;
-        added.LevelAfter = entry.LevelAfter;
-        added.BreakBefore = entry.BreakBefore;
-        added.BreakAfter = entry.BreakAfter;
-        added.NormalMode = entry.NormalMode;
-        added.LevelFixed = entry.LevelFixed;
-        added.IndentLevel = entry.IndentLevel;
-      }
-      added.Text = NormalizePiece(piece);
-      added.BreakBefore = added.BreakBefore || breakBefore;
+      const int32_t index = scanner.Index();
+      const bool keyword = index > 0 && index <= static_cast<int32_t>(SqlKeywords().size());
+      NormalizePieceInto(piece, texts);
+      pieces.Add(keyword ? static_cast<uint8_t>(index) : 0, breakBefore);
       breakBefore = false;
     }
     return pieces;
@@ -90,22 +82,48 @@ class Cutter {
   // order. Marks replace only matched parentheses, and always in nested pairs, so a group's ")"
   // in the marked text is the one found here.
   void FindGroups() {
+    enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kComma = 8, kBreak = 16, kStart = 32 };
+    uint8_t kinds[256] = {};
+    for (int b = 0; b < 256; ++b) {
+      if (matcher_.MayStartKey(static_cast<char>(b))) kinds[b] = kStart;
+    }
+    kinds[static_cast<unsigned char>('\'')] |= kQuote;
+    kinds[static_cast<unsigned char>('"')] |= kQuote;
+    kinds[static_cast<unsigned char>('(')] |= kOpen;
+    kinds[static_cast<unsigned char>(')')] |= kClose;
+    kinds[static_cast<unsigned char>(',')] |= kComma;
+    kinds[static_cast<unsigned char>(kCommentBreak)] |= kBreak;
     std::vector<size_t> open;
-    char quote = 0;
-    for (size_t i = 0; i < bytes_.size(); ++i) {
-      char c = bytes_[i];
-      if (quote != 0) {
-        if (c == quote) quote = 0;
-      } else if (c == '\'' || c == '"') {
-        quote = c;
-      } else if (c == '(') {
+    size_t starts = 0, commas = 0, breaks = 0;
+    const char* p = bytes_.data();
+    const size_t n = bytes_.size();
+    for (size_t i = 0; i < n; ++i) {
+      const char c = p[i];
+      const uint8_t kind = kinds[static_cast<unsigned char>(c)];
+      if (kind == 0) continue;
+      if (kind & kQuote) {
+        // The quoted run in one search; one left open runs to the end.
+        const void* close = std::memchr(p + i + 1, c, n - i - 1);
+        if (close == nullptr) break;
+        i = static_cast<size_t>(static_cast<const char*>(close) - p);
+        continue;
+      }
+      if ((kind & kStart) && matcher_.MayStartKey(c, i + 1 < n ? p[i + 1] : '\0')) ++starts;
+      if (kind & kComma) ++commas;
+      if (kind & kBreak) ++breaks;
+      if (kind & kOpen) {
         open.push_back(groups_.size());
         groups_.push_back({i, kNone});
-      } else if (c == ')' && !open.empty()) {
+      } else if ((kind & kClose) && !open.empty()) {
         groups_[open.back()].second = i;
         open.pop_back();
       }
     }
+    // Every piece ends at the start or the end of a keyword or at a comment's line break, and a
+    // marker adds a start of its own: a bound on the pieces, and so on their normalised texts
+    // (a space behind each comma and piece, the markers' bytes).
+    pieceBound_ = 2 * (starts + 2 * groups_.size() + breaks) + 1;
+    textBound_ = bytes_.size() + commas + pieceBound_ + 8 * groups_.size();
   }
 
   size_t CloseOf(size_t offset) const {
@@ -253,17 +271,17 @@ class Cutter {
   const KeywordMatcher& matcher_;
   const bool autoBreak_;  // a sub-query is spread only when it is laid out already
   std::vector<std::pair<size_t, size_t>> groups_;
+  size_t pieceBound_ = 0, textBound_ = 0;
   std::vector<Mark> marks_;  // pending markers, the nearest last
 };
 
 }  // namespace
 
-std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher,
-                                    const TypIni& ini) {
+SqlPieces CutSqlPieces(SjisString text, const KeywordMatcher& matcher, const TypIni& ini) {
   return Cutter(std::move(text), matcher, ini.AutoKaigyo).Run();
 }
 
-std::vector<TypMidSql> CutSqlPieces(SjisString text, const TypIni& ini) {
+SqlPieces CutSqlPieces(SjisString text, const TypIni& ini) {
   return CutSqlPieces(std::move(text), KeywordMatcher(SqlKeywords(), ini.KyoseiKaigyo), ini);
 }
 

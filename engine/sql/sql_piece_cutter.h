@@ -1,10 +1,9 @@
 // The formatter's cutting step: the marked SQL text cut into pieces at the keywords.
 #pragma once
 
-#include <vector>
-
 #include "engine/sql/formatter_records.h"
 #include "engine/sql/piece_scanner.h"
+#include "engine/sql/sql_pieces.h"
 #include "settings/typ_ini.h"
 #include "text/sjis.h"
 
@@ -20,14 +19,13 @@ namespace qb {
 //   and around a keyword that starts the rest; a comment's line break cuts in front of itself at
 //   any depth. Quoted runs are never cut; unless ini.KyoseiKaigyo is set, neither is text inside
 //   parentheses, and only the entries of NormalMode take part.
-// Every piece that is not blank becomes a copy of its keyword's entry with NormalizePiece of its
-// text (ending in a space) as Text; a blank piece is dropped, and when it was a comment's line
-// break the next piece gets BreakBefore. Its cost grows linearly with the text.
-std::vector<TypMidSql> CutSqlPieces(SjisString text, const TypIni& ini);
+// Every piece that is not blank is kept with its keyword's number and NormalizePiece of its text
+// (ending in a space); a blank piece is dropped, and when it was a comment's line break the next
+// piece gets BreakBefore. Its cost grows linearly with the text.
+SqlPieces CutSqlPieces(SjisString text, const TypIni& ini);
 
 // The same with the keyword matcher of SqlKeywords in the current mode made once by the caller
 // (a script cuts many statements).
-std::vector<TypMidSql> CutSqlPieces(SjisString text, const KeywordMatcher& matcher,
-                                    const TypIni& ini);
+SqlPieces CutSqlPieces(SjisString text, const KeywordMatcher& matcher, const TypIni& ini);
 
 }  // namespace qb

@@ -86,6 +86,9 @@ size_t KeyWordSet::Hash(std::string_view word) {
 
 void KeyWordSet::Add(std::string_view word, uint8_t kind) {
   if (word.empty()) return;
+  const unsigned char first = static_cast<unsigned char>(word[0]);
+  begins_[first] = true;
+  if (first >= 'A' && first <= 'Z') begins_[first + 0x20] = true;
   for (size_t h = Hash(word);; h = (h + 1) & (kSlots - 1)) {
     Slot& slot = slots_[h];
     if (slot.kinds == 0) slot.word = word;
@@ -120,27 +123,29 @@ SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords
   char buffer[kLongestWord];
   // i walks the input; a space put in front of a word moves the walk onto the word's stop byte
   // instead of past it, as the positions of the grown text say. Both walks meet the same words,
-  // as a stop byte begins no word.
+  // as a stop byte begins no word. The output is the input with spaces put in and words
+  // upper-cased, so text[copied, i) goes out in one piece where nothing changes.
+  size_t copied = 0;
   size_t i = 0;
   while (i < text.size()) {
     size_t length = WordLength(text, i);
     std::string_view word = text.substr(i, length);
     std::string_view upper;
-    const uint8_t kinds = UpperTrimmed(word, buffer, upper) ? keyWords.Kinds(upper) : 0;
+    const uint8_t kinds =
+        keyWords.MayBegin(word) && UpperTrimmed(word, buffer, upper) ? keyWords.Kinds(upper) : 0;
     const bool isKeyword = (kinds & KeyWordSet::kKeyWord) != 0;
-    if (isKeyword) out.push_back(' ');
-    if (upperReserved && (kinds & KeyWordSet::kReserved) != 0) {
-      for (char c : word) out.push_back(AsciiUpper(c));
-    } else {
-      out.append(word);
-    }
     if (isKeyword) {
-      i += length;
-    } else {
-      if (i + length < text.size()) out.push_back(text[i + length]);
-      i += length + 1;
+      out.append(text.substr(copied, i - copied)).push_back(' ');
+      copied = i;
     }
+    if (upperReserved && (kinds & KeyWordSet::kReserved) != 0) {
+      out.append(text.substr(copied, i - copied));
+      for (char c : word) out.push_back(AsciiUpper(c));
+      copied = i + length;
+    }
+    i += isKeyword ? length : length + 1;
   }
+  out.append(text.substr(std::min(copied, text.size())));
   return out;
 }
 

@@ -29,6 +29,13 @@ class KeyWordSet {
   bool Holds(std::string_view upperWord) const { return (Kinds(upperWord) & kKeyWord) != 0; }
   // kKeyWord and kReserved as they apply to the upper-cased word.
   uint8_t Kinds(std::string_view upperWord) const;
+  // False when the word, read with its leading blanks, cannot be one of the set in any case:
+  // a cheap test before the word is trimmed and looked up.
+  bool MayBegin(std::string_view word) const {
+    size_t i = 0;
+    while (i < word.size() && IsBlank(static_cast<unsigned char>(word[i]))) ++i;
+    return i < word.size() && begins_[static_cast<unsigned char>(word[i])];
+  }
 
  private:
   struct Slot {
@@ -42,6 +49,7 @@ class KeyWordSet {
   void Add(std::string_view word, uint8_t kind);
 
   Slot slots_[kSlots];
+  bool begins_[256] = {};  // the words' first bytes, letters in either case
 };
 
 // A space in front of every word that is a keyword of SqlKeywords, so that the table's texts

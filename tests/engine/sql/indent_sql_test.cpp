@@ -359,12 +359,12 @@ TEST_F(IndentSqlTest, FastCuttingAndLevelsMatchLiteralOnes) {
     ini.AutoKaigyo = rng() % 2;
     SCOPED_TRACE(testing::Message() << "forced " << ini.KyoseiKaigyo << " auto " << ini.AutoKaigyo
                                     << " text [" << text << "]");
-    std::vector<TypMidSql> fast = CutSqlPieces(text, ini);
+    SqlPieces fast = CutSqlPieces(text, ini);
     std::vector<TypMidSql> slow = reference::CutPieces(text, ini.KyoseiKaigyo, ini.AutoKaigyo);
-    ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(fast, slow));
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(Records(fast), slow));
     ComputeLevels(fast);
     reference::ComputeLevels(slow);
-    ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(fast, slow));
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(Records(fast), slow));
   }
 }
 
@@ -386,17 +386,41 @@ TEST_F(IndentSqlTest, ComputeLevelsMatchesLiteralOnAnyPieces) {
   const char* const texts[] = {"(",   ")",     "(a", "a)", "'",   "')", "('",
                                " (x", "\"(\"", "b",  "))", "(()", ""};
   for (int round = 0; round < 3000; ++round) {
-    std::vector<TypMidSql> pieces(rng() % 12);
-    for (auto& p : pieces) {
-      p.Text = texts[rng() % std::size(texts)];
-      p.LevelBefore = static_cast<int32_t>(rng() % 3) - 1;
-      p.LevelAfter = static_cast<int32_t>(rng() % 3) - 1;
+    // Keywords of every pair of level changes the table has.
+    SqlPieces pieces;
+    for (size_t n = rng() % 12; n > 0; --n) {
+      pieces.TextBuffer().append(texts[rng() % std::size(texts)]);
+      pieces.Add(static_cast<uint8_t>(rng() % (kSqlKeywordCount + 1)), false);
     }
-    std::vector<TypMidSql> slow = pieces;
+    std::vector<TypMidSql> slow = Records(pieces);
     ComputeLevels(pieces);
     reference::ComputeLevels(slow);
-    ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(pieces, slow));
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(Records(pieces), slow));
   }
+}
+
+// Levels past what a piece's record holds (some 30,000 either way) are kept exactly, also where a
+// ")" returns to the level of its "(".
+TEST_F(IndentSqlTest, ComputeLevelsKeepsDeepLevels) {
+  SqlPieces pieces;
+  auto add = [&](const char* text, int keyword, int times) {
+    for (int k = 0; k < times; ++k) {
+      pieces.TextBuffer().append(text);
+      pieces.Add(static_cast<uint8_t>(keyword), false);
+    }
+  };
+  add(" SELECT ", 2, 40000);  // one level deeper each
+  add("(a ", 0, 1);
+  add(" SELECT ", 2, 10);
+  add(") ", 0, 1);           // back to the level of "(a "
+  add(" UNION ", 5, 80000);  // one level up each, far below zero
+  std::vector<TypMidSql> slow = Records(pieces);
+  ComputeLevels(pieces);
+  reference::ComputeLevels(slow);
+  ASSERT_NO_FATAL_FAILURE(ExpectSamePieces(Records(pieces), slow));
+  EXPECT_EQ(pieces.Level(40000), 40000);
+  EXPECT_EQ(pieces.Level(40011), 40000);
+  EXPECT_EQ(pieces.Level(pieces.size() - 1), 40000 - 80000);
 }
 
 // Non-blank bytes in order, ASCII letters folded to upper case.

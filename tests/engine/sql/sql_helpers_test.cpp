@@ -90,7 +90,7 @@ void ExpectCuts(const std::vector<CutCase>& cases) {
     TypIni ini;
     ini.KyoseiKaigyo = c.forced;
     ini.AutoKaigyo = c.autoKaigyo;
-    EXPECT_EQ(CutSqlPieces(c.text, ini), Pieces(c.want))
+    EXPECT_EQ(Records(CutSqlPieces(c.text, ini)), Pieces(c.want))
         << "forced " << c.forced << " auto " << c.autoKaigyo << " text [" << c.text << "]";
   }
 }
@@ -235,7 +235,7 @@ TEST_F(SqlHelpersTest, FastHelpersMatchLiteralOnes) {
     const std::string spaced = reference::SpaceBeforeKeywords(text);
     for (size_t from = 0; from < spaced.size(); from += 1 + rng() % 8) {
       const std::string rest = spaced.substr(from);
-      ASSERT_EQ(CutSqlPieces(rest, ini), reference::CutPieces(rest, forced, autoKaigyo))
+      ASSERT_EQ(Records(CutSqlPieces(rest, ini)), reference::CutPieces(rest, forced, autoKaigyo))
           << "from " << from;
       if (rest[0] == '(') {
         ASSERT_EQ(WrapParen(rest, "<", ">"), reference::WrapParen(rest, "<", ">"));

@@ -14,6 +14,7 @@
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
 #include "engine/sql/sql_line_join.h"
+#include "engine/sql/sql_pieces.h"
 #include "engine/sql/sql_statements.h"
 #include "engine/sql/statement_marks.h"
 #include "settings/typ_ini.h"
@@ -495,6 +496,22 @@ inline std::string RandomSql(std::mt19937& rng, int tokens) {
 }  // namespace qb::reference
 
 namespace qb {
+
+// The compact pieces as the records of the table: each piece its keyword's entry with its own
+// text, line breaks and level.
+inline std::vector<TypMidSql> Records(const SqlPieces& pieces) {
+  std::vector<TypMidSql> records;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    TypMidSql& r = records.emplace_back();
+    if (const TypMidSql* entry = pieces.Keyword(i)) r = *entry;
+    r.Text = pieces.Text(i);
+    r.BreakBefore = pieces.Has(i, SqlPiece::kBreakBefore);
+    r.BreakAfter = pieces.Has(i, SqlPiece::kBreakAfter);
+    r.LevelFixed = pieces.Has(i, SqlPiece::kLevelFixed);
+    r.IndentLevel = pieces.Level(i);
+  }
+  return records;
+}
 
 // A piece as a failing comparison shows it.
 inline void PrintTo(const TypMidSql& p, std::ostream* os) {
