@@ -1,0 +1,80 @@
+// Walking a text to the bytes of a small set, sixteen bytes at a time where the processor has
+// SSE2 (every x86-64 one): the formatter's whole-text passes look at a few kinds of bytes and pass
+// over the rest, and a byte-by-byte loop costs several instructions for every byte passed over.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace qb {
+
+// The bytes looked for: those equal to one of Bytes, and those below Below (0: none).
+template <unsigned char Below, char... Bytes>
+struct ByteSet {
+  static constexpr bool Holds(char c) {
+    return static_cast<unsigned char>(c) < Below || ((c == Bytes) || ...);
+  }
+#if defined(__SSE2__)
+  // Bit k: whether p[k] is in the set.
+  static uint32_t Mask(const char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Bytes)))), ...);
+    if constexpr (Below > 0) {
+      // v < Below exactly where min(v, Below - 1) == v, unsigned.
+      const __m128i limit = _mm_set1_epi8(static_cast<char>(Below - 1));
+      hit = _mm_or_si128(hit, _mm_cmpeq_epi8(_mm_min_epu8(v, limit), v));
+    }
+    return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+  }
+#endif
+};
+
+// Offset of the first byte of Set in text at or behind from, or text.size().
+template <class Set>
+size_t FindInSet(std::string_view text, size_t from) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = from;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    if (const uint32_t mask = Set::Mask(p + i))
+      return i + static_cast<size_t>(std::countr_zero(mask));
+  }
+#endif
+  while (i < n && !Set::Holds(p[i])) ++i;
+  return i;
+}
+
+// Calls at(i) for every byte of Set in text from `from` on, in order; at returns the offset to go
+// on from (behind i; text.size() or more ends the walk), so that it can pass over a quoted run.
+template <class Set, class At>
+void ForEachInSet(std::string_view text, size_t from, At&& at) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = from;
+#if defined(__SSE2__)
+  while (i + 16 <= n) {
+    const size_t base = i;
+    uint32_t mask = Set::Mask(p + base);
+    i = base + 16;
+    while (mask != 0) {
+      const size_t next = at(base + static_cast<size_t>(std::countr_zero(mask)));
+      if (next >= base + 16) {
+        i = next;
+        break;
+      }
+      mask &= ~uint32_t{0} << (next - base);
+    }
+  }
+#endif
+  while (i < n) i = Set::Holds(p[i]) ? at(i) : i + 1;
+}
+
+}  // namespace qb
