@@ -77,4 +77,26 @@ void ForEachInSet(std::string_view text, size_t from, At&& at) {
   while (i < n) i = Set::Holds(p[i]) ? at(i) : i + 1;
 }
 
+// The runs of bytes of Set in text: the bytes of Set whose byte in front is not of Set.
+template <class Set>
+size_t CountRunsInSet(std::string_view text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t runs = 0, i = 0;
+  bool inRun = false;  // the byte in front of i is of Set
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const uint32_t mask = Set::Mask(p + i);
+    runs += static_cast<size_t>(std::popcount(mask & ~((mask << 1) | (inRun ? 1u : 0u))));
+    inRun = (mask >> 15) != 0;
+  }
+#endif
+  for (; i < n; ++i) {
+    const bool in = Set::Holds(p[i]);
+    runs += in && !inRun ? 1 : 0;
+    inRun = in;
+  }
+  return runs;
+}
+
 }  // namespace qb

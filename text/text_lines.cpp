@@ -1,28 +1,13 @@
 #include "text/text_lines.h"
 
-#include <algorithm>
-#include <cstring>
+#include "text/byte_scan.h"
 
 namespace qb {
 
 TextLine LineAt(std::string_view text, size_t start) {
-  // memchr for each of the two bytes, in windows so that a text without one of them is not
-  // searched to its end for every line: several times faster than a byte loop or find_first_of.
-  constexpr size_t kWindow = 256;
-  size_t end = start;
-  while (end < text.size()) {
-    const char* from = text.data() + end;
-    const size_t n = std::min(kWindow, text.size() - end);
-    const void* lf = std::memchr(from, '\n', n);
-    const size_t beforeLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - from) : n;
-    const void* cr = std::memchr(from, '\r', beforeLf);
-    if (cr) {
-      end += static_cast<size_t>(static_cast<const char*>(cr) - from);
-      break;
-    }
-    end += beforeLf;
-    if (lf) break;
-  }
+  // Both line-end bytes in one walk of sixteen bytes at a time: several times faster than a byte
+  // loop, find_first_of or a memchr for each.
+  const size_t end = FindInSet<ByteSet<0, '\r', '\n'>>(text, start);
   if (end == text.size()) return {text.substr(start), text.size()};
   const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
   return {text.substr(start, end - start), end + (crLf ? 2 : 1)};

@@ -26,8 +26,8 @@ namespace {
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 // The bytes the search for groups looks at: quotes, parentheses, commas, a comment's line break,
-// and every byte a keyword of SqlKeywords() or a marker begins with.
-using GroupBytes = ByteSet<0, '\'', '"', '(', ')', ',', kCommentBreak, ' ', '$'>;
+// and the first bytes of the keywords of SqlKeywords() and the markers other than the space.
+using GroupBytes = ByteSet<0, '\'', '"', '(', ')', ',', kCommentBreak, '$'>;
 
 // Spaces behind a sub-query's SELECT (or SELECT DISTINCT) that say it is laid out already and is
 // to be spread when ini.AutoKaigyo is set.
@@ -121,6 +121,8 @@ class Cutter {
       if (matcher_.MayStartKey(c, i + 1 < text.size() ? text[i + 1] : '\0')) ++starts;
       return i + 1;
     });
+    // A word keyword begins with a space: at most one begins at the end of each run of spaces.
+    starts += CountRunsInSet<ByteSet<0, ' '>>(text);
     // Every piece ends at the start or the end of a keyword or at a comment's line break, and a
     // marker adds a start of its own: a bound on the pieces, and so on their normalised texts
     // (a space behind each comma and piece, the markers' bytes).
