@@ -12,6 +12,14 @@
 #include <emmintrin.h>
 #endif
 
+// For the callbacks of ForEachInSet: called once per byte found, they cost a call each when the
+// compiler leaves them out of line.
+#if defined(__GNUC__)
+#define QB_INLINE_CALLBACK __attribute__((always_inline))
+#else
+#define QB_INLINE_CALLBACK
+#endif
+
 namespace qb {
 
 // The bytes looked for: those equal to one of Bytes, and those below Below (0: none).

@@ -2,6 +2,7 @@
 
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
+#include "text/byte_scan.h"
 
 namespace qb {
 
@@ -47,6 +48,11 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
   if (!forced) {
     class_[static_cast<unsigned char>('(')] |= kOpen;
     class_[static_cast<unsigned char>(')')] |= kClose;
+  }
+  spaceRunsEndNone_ =
+      entries_.size() <= kMasked && (tail_[0][' '] & tail_[1][' ']) == 0 && class_[' '] == kKeyEnd;
+  for (int b = 0; b < 256; ++b) {
+    if (class_[b] != 0 && !FeedBytes::Holds(static_cast<char>(b))) classesInFeedBytes_ = false;
   }
 }
 
@@ -94,34 +100,22 @@ size_t PieceScanner::Feed(std::string_view span) {
   const size_t n = span.size();
   int64_t depth = depth_;
   char quote = quote_;
-  auto finish = [&](size_t taken) {
-    depth_ = depth;
-    quote_ = quote;
-    Remember(span, taken);
-    return taken;
-  };
+  size_t taken = n;  // behind the byte that ended the scan, or all of the span
   // The quoted run that is open, and every one met, is passed in one search.
   auto skipQuoted = [&](size_t from) -> size_t {
     const void* close = std::memchr(p + from, quote, n - from);
     if (close == nullptr) return n;
     quote = 0;
-    return static_cast<size_t>(static_cast<const char*>(close) - p);
+    return static_cast<size_t>(static_cast<const char*>(close) - p) + 1;
   };
-  size_t i = 0;
-  if (quote != 0) {
-    i = skipQuoted(0);
-    if (quote != 0) return finish(n);
-    ++i;
-  }
-  for (; i < n; ++i) {
+  // The byte at i: returns where to go on, n when the scan ended or the span is read.
+  auto at = [&](size_t i) QB_INLINE_CALLBACK -> size_t {
     const unsigned char b = static_cast<unsigned char>(p[i]);
     const uint8_t c = cls[b];
-    if (c == 0) continue;
+    if (c == 0) return i + 1;
     if (c & KeywordMatcher::kQuote) {
       quote = static_cast<char>(b);
-      i = skipQuoted(i + 1);
-      if (quote != 0) return finish(n);
-      continue;
+      return skipQuoted(i + 1);
     }
     if (c & KeywordMatcher::kBreak) {
       // A comment's line break cuts at any depth, in front of itself, or is a piece of its own.
@@ -129,23 +123,46 @@ size_t PieceScanner::Feed(std::string_view span) {
       cut_ = read == 0 ? 1 : read;
       index_ = read == 0 ? kCommentBreakIndex : 0;
       done_ = true;
-      return finish(i + 1);
+      taken = i + 1;
+      return n;
     }
     if (c & KeywordMatcher::kOpen) ++depth;
     if (c & KeywordMatcher::kClose) --depth;
-    if (depth != 0 || !(c & KeywordMatcher::kKeyEnd)) continue;
+    if (depth != 0 || !(c & KeywordMatcher::kKeyEnd)) return i + 1;
     uint64_t candidates = m_.tail_[0][Back(span, i, 0)] & m_.tail_[1][Back(span, i, 1)] &
                           m_.tail_[2][Back(span, i, 2)];
     while (candidates != 0) {
       const size_t e = static_cast<size_t>(std::countr_zero(candidates));
       candidates &= candidates - 1;
-      if (Try(span, i, m_.entries_[e])) return finish(i + 1);
+      if (Try(span, i, m_.entries_[e])) {
+        taken = i + 1;
+        return n;
+      }
     }
     for (size_t e = KeywordMatcher::kMasked; e < m_.entries_.size(); ++e) {
-      if (Try(span, i, m_.entries_[e])) return finish(i + 1);
+      if (Try(span, i, m_.entries_[e])) {
+        taken = i + 1;
+        return n;
+      }
     }
+    // Indentation makes long runs of spaces, and where no entry ends in two spaces the rest of
+    // the run ends none.
+    size_t next = i + 1;
+    if (b == ' ' && m_.spaceRunsEndNone_) {
+      while (next < n && p[next] == ' ') ++next;
+    }
+    return next;
+  };
+  size_t i = quote != 0 ? skipQuoted(0) : 0;
+  if (m_.classesInFeedBytes_) {
+    ForEachInSet<KeywordMatcher::FeedBytes>(span, i, at);
+  } else {
+    while (i < n) i = at(i);
   }
-  return finish(n);
+  depth_ = depth;
+  quote_ = quote;
+  Remember(span, taken);
+  return taken;
 }
 
 }  // namespace qb

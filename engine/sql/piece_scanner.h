@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/sql/formatter_records.h"
+#include "engine/sql/sql_comment_runs.h"
+#include "text/byte_scan.h"
 #include "text/sjis.h"
 
 namespace qb {
@@ -44,6 +46,10 @@ class KeywordMatcher {
   };
   static constexpr size_t kMasked = 64;  // entries found through the masks; more are always tried
   enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kKeyEnd = 8, kBreak = 16 };
+  // The bytes of SqlKeywords() and its markers that class_ marks: the quotes, parentheses, a
+  // comment's line break and the last bytes of the entries. The scan passes over the others
+  // sixteen at a time when class_ marks no more than these.
+  using FeedBytes = ByteSet<0, '\'', '"', '(', ')', kCommentBreak, ' ', ',', '$'>;
 
   std::vector<Entry> entries_;  // in table order
   // Bit e of tail_[j][b]: entry e can have the upper-cased byte b at j bytes from its end
@@ -55,6 +61,8 @@ class KeywordMatcher {
   enum : uint8_t { kWord = 1, kAnyNext = 2 };
   uint8_t first_[256] = {};
   bool second_[256] = {};
+  bool classesInFeedBytes_ = true;
+  bool spaceRunsEndNone_ = false;  // a space behind a space ends no entry
   bool forced_;
   size_t longest_ = 0;
   size_t ringMask_ = 15;

@@ -90,7 +90,7 @@ class Cutter {
     std::vector<size_t> open;
     size_t starts = 0, commas = 0, breaks = 0;
     const std::string_view text = bytes_;
-    ForEachInSet<GroupBytes>(text, 0, [&](size_t i) -> size_t {
+    ForEachInSet<GroupBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
       const char c = text[i];
       switch (c) {
         case '\'':

@@ -47,7 +47,7 @@ bool BlanksAndCommentsOnly(std::string_view text) {
 std::vector<std::string_view> SplitSqlStatements(std::string_view text) {
   std::vector<std::string_view> parts;
   size_t start = 0, depth = 0;
-  ForEachInSet<SplitBytes>(text, 0, [&](size_t i) -> size_t {
+  ForEachInSet<SplitBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
     const char c = text[i];
     if (IsQuote(c)) return RunEnd(text, i);
     if (c == '(') ++depth;

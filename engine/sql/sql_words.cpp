@@ -166,7 +166,7 @@ SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords
       copied = end;
     }
   };
-  ForEachInSet<WordStops>(text, 0, [&](size_t i) -> size_t {
+  ForEachInSet<WordStops>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
     const char c = text[i];
     if (c == '\'' || c == '"') {
       const size_t close = text.find(c, i + 1);
