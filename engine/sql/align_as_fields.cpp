@@ -1,7 +1,6 @@
 #include "engine/sql/align_as_fields.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 #include "engine/sql/sql_comment_runs.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
+#include "text/byte_scan.h"
 
 namespace qb {
 
@@ -16,11 +16,7 @@ namespace {
 
 // The bytes the scan of a piece stops at outside quoted runs: quotes, parentheses and the first
 // bytes of "SELECT ", "FROM " and " AS ".
-constexpr std::array<bool, 256> kScanBytes = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {'\'', '"', '(', ')', ' ', 'S', 's', 'F', 'f'}) table[c] = true;
-  return table;
-}();
+using ScanBytes = ByteSet<0, '\'', '"', '(', ')', ' ', 'S', 's', 'F', 'f'>;
 
 bool UpperAt(std::string_view text, size_t offset, std::string_view word) {
   if (offset > text.size() || text.size() - offset < word.size()) return false;
@@ -39,32 +35,35 @@ struct Stop {
 
 Stop ScanLine(std::string_view text, bool& inList) {
   int64_t depth = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    while (i < text.size() && !kScanBytes[static_cast<unsigned char>(text[i])]) ++i;
-    if (i == text.size()) break;
-    char c = text[i];
+  Stop stop{text.size(), false};
+  ForEachInSet<ScanBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
+    const char c = text[i];
     if (c == '\'' || c == '"') {
       // A quoted run: to its closing quote, or to the end when it has none.
       const size_t close = text.find(c, i + 1);
-      if (close == std::string_view::npos) break;
-      i = close;
-      continue;
+      return close == std::string_view::npos ? text.size() : close + 1;
     }
     if (c == '(') ++depth;
     if (c == ')') --depth;
     // Only "SELECT ", "FROM " and " AS " are looked for.
-    if (depth != 0 || (c != ' ' && c != 'S' && c != 's' && c != 'F' && c != 'f')) continue;
+    if (depth != 0 || c == '(' || c == ')') return i + 1;
     if (UpperAt(text, i, "SELECT ")) {
       inList = true;
-      return {i, false};
+      stop = {i, false};
+      return text.size();
     }
     if (inList && UpperAt(text, i, "FROM ")) {
       inList = false;
-      return {i, true};
+      stop = {i, true};
+      return text.size();
     }
-    if (inList && UpperAt(text, i, " AS ")) return {i, false};
-  }
-  return {text.size(), false};
+    if (inList && UpperAt(text, i, " AS ")) {
+      stop = {i, false};
+      return text.size();
+    }
+    return i + 1;
+  });
+  return stop;
 }
 
 size_t TrimmedSize(std::string_view text) {

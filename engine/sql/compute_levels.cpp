@@ -1,10 +1,10 @@
 #include "engine/sql/compute_levels.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "text/byte_scan.h"
 #include "text/sjis.h"
 
 namespace qb {
@@ -14,11 +14,7 @@ namespace {
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 // The bytes the walk over the pieces looks at outside quoted runs.
-constexpr std::array<bool, 256> kWalkBytes = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {'\'', '"', '(', ')'}) table[c] = true;
-  return table;
-}();
+using WalkBytes = ByteSet<0, '\'', '"', '(', ')'>;
 
 size_t FirstNonBlank(std::string_view s) {
   size_t i = 0;
@@ -89,7 +85,7 @@ void ComputeLevels(SqlPieces& pieces) {
         quote = 0;
         continue;
       }
-      while (i < t.size() && !kWalkBytes[static_cast<unsigned char>(t[i])]) ++i;
+      i = FindInSet<WalkBytes>(t, i);
       if (i == t.size()) break;
       char c = t[i];
       if (c == '\'' || c == '"') {
