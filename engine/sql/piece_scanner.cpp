@@ -1,5 +1,8 @@
 #include "engine/sql/piece_scanner.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
 #include "text/byte_scan.h"
@@ -87,10 +90,14 @@ bool PieceScanner::Try(std::string_view span, size_t i, const KeywordMatcher::En
 }
 
 void PieceScanner::Remember(std::string_view span, size_t taken) {
+  // The span's last bytes at their places modulo the ring's size: up to its end, then from its
+  // start.
+  if (taken == 0) return;  // nothing to copy, and an empty span's data may be null
   const size_t keep = std::min(taken, ring_.size());
-  for (size_t j = taken - keep; j < taken; ++j) {
-    ring_[(fed_ + j) & m_.ringMask_] = static_cast<unsigned char>(span[j]);
-  }
+  const size_t at = (fed_ + taken - keep) & m_.ringMask_;
+  const size_t first = std::min(keep, ring_.size() - at);
+  std::memcpy(ring_.data() + at, span.data() + taken - keep, first);
+  std::memcpy(ring_.data(), span.data() + taken - keep + first, keep - first);
   fed_ += taken;
 }
 
