@@ -85,6 +85,15 @@ void ForEachInSet(std::string_view text, size_t from, At&& at) {
   while (i < n) i = Set::Holds(p[i]) ? at(i) : i + 1;
 }
 
+inline constexpr auto kBitsIn = [] {
+  struct Table {
+    uint8_t bits[256];
+    constexpr uint8_t operator[](size_t i) const { return bits[i]; }
+  } table{};
+  for (int b = 0; b < 256; ++b) table.bits[b] = static_cast<uint8_t>(std::popcount(unsigned(b)));
+  return table;
+}();
+
 // The runs of bytes of Set in text: the bytes of Set whose byte in front is not of Set.
 template <class Set>
 size_t CountRunsInSet(std::string_view text) {
@@ -95,7 +104,9 @@ size_t CountRunsInSet(std::string_view text) {
 #if defined(__SSE2__)
   for (; i + 16 <= n; i += 16) {
     const uint32_t mask = Set::Mask(p + i);
-    runs += static_cast<size_t>(std::popcount(mask & ~((mask << 1) | (inRun ? 1u : 0u))));
+    const uint32_t starts = mask & ~((mask << 1) | (inRun ? 1u : 0u));
+    // By table: without a popcount instruction in the baseline, std::popcount is a library call.
+    runs += kBitsIn[starts & 0xFF] + kBitsIn[starts >> 8];
     inRun = (mask >> 15) != 0;
   }
 #endif

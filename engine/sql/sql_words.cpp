@@ -72,6 +72,17 @@ uint64_t Half(const char* bytes) {
   return half;
 }
 
+// The eight bytes with their letters a to z upper-cased: the bytes below 0x80 compared with
+// 'a' and 'z' side by side, where no sum carries into the next byte.
+uint64_t UpperHalf(uint64_t bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kHigh = kOnes * 0x80;
+  const uint64_t low7 = bytes & ~kHigh;
+  const uint64_t fromA = low7 + kOnes * (0x80 - 'a');      // high bit: at least 'a'
+  const uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: above 'z'
+  const uint64_t lower = fromA & ~pastZ & ~bytes & kHigh;
+  return bytes ^ (lower >> 2);  // 0x80 >> 2 is the case bit 0x20
+}
+
 size_t Hash(const char (&padded)[kLongestWord], size_t n) {
   // Cheap and enough for a hundred or so words: the length and three of the bytes.
   return (n * 31 + static_cast<unsigned char>(padded[0]) * 7 +
@@ -108,8 +119,8 @@ const KeyWordSet::Slot& KeyWordSet::Find(const char (&padded)[kLongestKeyWord], 
 void KeyWordSet::Add(std::string_view word, uint8_t kind) {
   if (word.empty() || word.size() > kLongestKeyWord) return;
   const unsigned char first = static_cast<unsigned char>(word[0]);
-  begins_[first] = true;
-  if (first >= 'A' && first <= 'Z') begins_[first + 0x20] = true;
+  lengths_[first] |= uint32_t{1} << word.size();
+  if (first >= 'A' && first <= 'Z') lengths_[first + 0x20] |= uint32_t{1} << word.size();
   char padded[kLongestKeyWord] = {};
   word.copy(padded, word.size());
   const Slot& found = Find(padded, word.size());
@@ -127,12 +138,16 @@ uint8_t KeyWordSet::KindsOf(std::string_view word) const {
       IsBlank(static_cast<unsigned char>(word.back()))) {
     word = TrimView(word);
   }
+  // Most words are names: turned away by their first byte and length before any copy.
   if (word.empty() || word.size() > kLongestKeyWord ||
-      !begins_[static_cast<unsigned char>(word[0])]) {
+      (lengths_[static_cast<unsigned char>(word[0])] >> word.size() & 1) == 0) {
     return 0;
   }
   char padded[kLongestKeyWord] = {};
-  for (size_t i = 0; i < word.size(); ++i) padded[i] = AsciiUpper(word[i]);
+  word.copy(padded, word.size());
+  const uint64_t low = UpperHalf(Half(padded)), high = UpperHalf(Half(padded + 8));
+  std::memcpy(padded, &low, sizeof low);
+  std::memcpy(padded + 8, &high, sizeof high);
   return Find(padded, word.size()).kinds;
 }
 

@@ -41,7 +41,8 @@ class KeyWordSet {
   const Slot& Find(const char (&padded)[kLongestKeyWord], size_t size) const;
 
   Slot slots_[kSlots];
-  bool begins_[256] = {};  // the words' first bytes, letters in either case
+  // Bit n of lengths_[b]: a word of n bytes begins with b (letters in either case).
+  uint32_t lengths_[256] = {};
 };
 
 // A space in front of every word that is a keyword of SqlKeywords, so that the table's texts
