@@ -15,8 +15,9 @@ namespace qb {
 namespace {
 
 // The bytes the scan of a piece stops at outside quoted runs: quotes, parentheses and the first
-// bytes of "SELECT ", "FROM " and " AS ".
+// bytes of "SELECT ", "FROM " and " AS "; outside a list only those of "SELECT ".
 using ScanBytes = ByteSet<0, '\'', '"', '(', ')', ' ', 'S', 's', 'F', 'f'>;
+using ScanBytesOutsideList = ByteSet<0, '\'', '"', '(', ')', 'S', 's'>;
 
 bool UpperAt(std::string_view text, size_t offset, std::string_view word) {
   if (offset > text.size() || text.size() - offset < word.size()) return false;
@@ -36,7 +37,7 @@ struct Stop {
 Stop ScanLine(std::string_view text, bool& inList) {
   int64_t depth = 0;
   Stop stop{text.size(), false};
-  ForEachInSet<ScanBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
+  const auto at = [&](size_t i) QB_INLINE_CALLBACK -> size_t {
     const char c = text[i];
     if (c == '\'' || c == '"') {
       // A quoted run: to its closing quote, or to the end when it has none.
@@ -62,7 +63,13 @@ Stop ScanLine(std::string_view text, bool& inList) {
       return text.size();
     }
     return i + 1;
-  });
+  };
+  // The list's state changes only where the scan stops.
+  if (inList) {
+    ForEachInSet<ScanBytes>(text, 0, at);
+  } else {
+    ForEachInSet<ScanBytesOutsideList>(text, 0, at);
+  }
   return stop;
 }
 

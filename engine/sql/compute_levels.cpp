@@ -62,10 +62,10 @@ struct Return {
 void ComputeLevels(SqlPieces& pieces) {
   struct Open {
     size_t piece;
-    bool leads;  // the "(" that starts its piece
+    bool leads;     // the "(" that starts its piece
+    int32_t level;  // its piece's level
   };
   std::vector<Open> open;
-  std::vector<int32_t> openLevels;                 // per entry of open: its piece's level
   std::vector<std::pair<size_t, Return>> pending;  // closing piece, and who returns it
   char quote = 0;
   int32_t level = 0;
@@ -91,13 +91,11 @@ void ComputeLevels(SqlPieces& pieces) {
       if (c == '\'' || c == '"') {
         quote = c;
       } else if (c == '(') {
-        open.push_back({p, i == first});
-        openLevels.push_back(0);
+        open.push_back({p, i == first, 0});
       } else if (c == ')' && !open.empty()) {
         const Open closed = open.back();
-        if (closed.leads && closed.piece < p) back = {closed.piece, openLevels.back()};
+        if (closed.leads && closed.piece < p) back = {closed.piece, closed.level};
         open.pop_back();
-        openLevels.pop_back();
       }
     }
     for (size_t k = 0; k < pending.size();) {
@@ -118,7 +116,7 @@ void ComputeLevels(SqlPieces& pieces) {
       pieces.SetLevel(p, level);
     }
     pieces.Set(p, SqlPiece::kLevelFixed, true);
-    for (size_t k = pushedFrom; k < open.size(); ++k) openLevels[k] = level;
+    for (size_t k = pushedFrom; k < open.size(); ++k) open[k].level = level;
     if (walkAlone) {
       const size_t closing = WalkToClose(pieces, p);
       if (closing != kNone && closing != p) pending.push_back({closing, {p, level}});

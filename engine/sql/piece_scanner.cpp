@@ -93,11 +93,11 @@ void PieceScanner::Remember(std::string_view span, size_t taken) {
   // The span's last bytes at their places modulo the ring's size: up to its end, then from its
   // start.
   if (taken == 0) return;  // nothing to copy, and an empty span's data may be null
-  const size_t keep = std::min(taken, ring_.size());
+  const size_t keep = std::min(taken, ringSize_);
   const size_t at = (fed_ + taken - keep) & m_.ringMask_;
-  const size_t first = std::min(keep, ring_.size() - at);
-  std::memcpy(ring_.data() + at, span.data() + taken - keep, first);
-  std::memcpy(ring_.data(), span.data() + taken - keep + first, keep - first);
+  const size_t first = std::min(keep, ringSize_ - at);
+  std::memcpy(ring_ + at, span.data() + taken - keep, first);
+  std::memcpy(ring_, span.data() + taken - keep + first, keep - first);
   fed_ += taken;
 }
 

@@ -7,6 +7,7 @@
 // comparing every entry at every position. Quoted runs are skipped in one search.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -71,7 +72,12 @@ class KeywordMatcher {
 class PieceScanner {
  public:
   explicit PieceScanner(const KeywordMatcher& matcher)
-      : m_(matcher), ring_(matcher.ringMask_ + 1, '\0') {}
+      : m_(matcher),
+        wide_(matcher.ringMask_ < kInlineRing ? 0 : matcher.ringMask_ + 1),
+        ring_(wide_.empty() ? inline_.data() : wide_.data()),
+        ringSize_(matcher.ringMask_ + 1) {}
+  PieceScanner(const PieceScanner&) = delete;  // ring_ points into the scanner
+  PieceScanner& operator=(const PieceScanner&) = delete;
 
   // Back to the start of a scan, for the next piece.
   void Reset() {
@@ -106,7 +112,13 @@ class PieceScanner {
   void Remember(std::string_view span, size_t taken);
 
   const KeywordMatcher& m_;
-  std::vector<unsigned char> ring_;  // earlier bytes, at their position modulo its size
+  // Earlier bytes, at their position modulo the ring's size: in the scanner itself for the
+  // keywords of SqlKeywords(), so that a scan costs no allocation.
+  static constexpr size_t kInlineRing = 32;
+  std::array<unsigned char, kInlineRing> inline_{};
+  std::vector<unsigned char> wide_;
+  unsigned char* ring_;
+  size_t ringSize_;
   size_t fed_ = 0;
   int64_t depth_ = 0;
   char quote_ = 0;
