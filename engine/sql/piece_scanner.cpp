@@ -95,9 +95,15 @@ void PieceScanner::Remember(std::string_view span, size_t taken) {
   if (taken == 0) return;  // nothing to copy, and an empty span's data may be null
   const size_t keep = std::min(taken, ringSize_);
   const size_t at = (fed_ + taken - keep) & m_.ringMask_;
-  const size_t first = std::min(keep, ringSize_ - at);
-  std::memcpy(ring_ + at, span.data() + taken - keep, first);
-  std::memcpy(ring_, span.data() + taken - keep + first, keep - first);
+  const char* from = span.data() + taken - keep;
+  if (keep <= 8) {
+    // A short piece's span: a byte loop costs less than the calls.
+    for (size_t j = 0; j < keep; ++j) ring_[(at + j) & m_.ringMask_] = static_cast<unsigned char>(from[j]);
+  } else {
+    const size_t first = std::min(keep, ringSize_ - at);
+    std::memcpy(ring_ + at, from, first);
+    std::memcpy(ring_, from + first, keep - first);
+  }
   fed_ += taken;
 }
 

@@ -58,11 +58,19 @@ class Cutter {
     while (MarkAtFront(front)) {
       scanner.Reset();
       Scan(front, scanner);
-      piece.clear();
-      front = Copy(front, scanner.Cut(), &piece);
+      const size_t cut = scanner.Cut();
+      std::string_view text;
+      if (front.sub == 0 && (marks_.empty() || marks_.back().offset >= front.off + cut)) {
+        // No marker in the piece: it is read where it lies.
+        text = std::string_view(bytes_).substr(front.off, cut);
+        front = {front.off + cut, 0};
+      } else {
+        piece.clear();
+        front = Copy(front, cut, &piece);
+        text = piece;
+      }
       while (!marks_.empty() && marks_.back().offset < front.off) marks_.pop_back();
-      if (piece.empty() || piece.back() != ' ') piece.push_back(' ');
-      if (std::none_of(piece.begin(), piece.end(),
+      if (std::none_of(text.begin(), text.end(),
                        [](char c) { return !IsBlank(static_cast<unsigned char>(c)); })) {
         // Blanks only: consumed, not kept.
         if (scanner.Index() == kCommentBreakIndex) breakBefore = true;
@@ -70,7 +78,11 @@ class Cutter {
       }
       const int32_t index = scanner.Index();
       const bool keyword = index > 0 && index <= static_cast<int32_t>(SqlKeywords().size());
-      NormalizePieceInto(piece, texts);
+      // A piece ends in a space. Normalising the text and then adding one where it lacks it is
+      // normalising the text with one behind it: that space stays, and a comma in front of it
+      // gets it either way.
+      NormalizePieceInto(text, texts);
+      if (texts.back() != ' ') texts.push_back(' ');
       pieces.Add(keyword ? static_cast<uint8_t>(index) : 0, breakBefore);
       breakBefore = false;
     }
