@@ -169,7 +169,7 @@ SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords
   // text[copied, i) goes out in one piece where nothing changes.
   size_t copied = 0;
   size_t word = 0;  // where the word being read began
-  const auto endWord = [&](size_t end) {
+  const auto endWord = [&](size_t end) QB_INLINE_CALLBACK {
     if (end == word) return;
     const uint8_t kinds = keyWords.KindsOf(text.substr(word, end - word));
     if (kinds == 0) return;
@@ -177,7 +177,9 @@ SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords
     copied = word;
     if ((kinds & KeyWordSet::kKeyWord) != 0) out.push_back(' ');
     if (upperReserved && (kinds & KeyWordSet::kReserved) != 0) {
-      for (size_t k = word; k < end; ++k) out.push_back(AsciiUpper(text[k]));
+      const size_t from = out.size();
+      out.append(text.substr(word, end - word));
+      for (size_t k = from; k < out.size(); ++k) out[k] = AsciiUpper(out[k]);
       copied = end;
     }
   };
