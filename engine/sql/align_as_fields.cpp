@@ -48,21 +48,20 @@ Stop ScanLine(std::string_view text, bool& inList) {
     if (c == ')') --depth;
     // Only "SELECT ", "FROM " and " AS " are looked for.
     if (depth != 0 || c == '(' || c == ')') return i + 1;
-    if (UpperAt(text, i, "SELECT ")) {
+    // Each word is looked for only at its own first byte.
+    if (c == 'S' || c == 's') {
+      if (!UpperAt(text, i, "SELECT ")) return i + 1;
       inList = true;
       stop = {i, false};
-      return text.size();
-    }
-    if (inList && UpperAt(text, i, "FROM ")) {
+    } else if (c == 'F' || c == 'f') {
+      if (!inList || !UpperAt(text, i, "FROM ")) return i + 1;
       inList = false;
       stop = {i, true};
-      return text.size();
-    }
-    if (inList && UpperAt(text, i, " AS ")) {
+    } else {
+      if (!inList || !UpperAt(text, i, " AS ")) return i + 1;
       stop = {i, false};
-      return text.size();
     }
-    return i + 1;
+    return text.size();
   };
   // The list's state changes only where the scan stops.
   if (inList) {
