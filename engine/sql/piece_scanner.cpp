@@ -63,6 +63,14 @@ bool PieceScanner::Matches(std::string_view span, size_t i,
                            const KeywordMatcher::Entry& entry) const {
   const size_t length = entry.text.size();
   if (fed_ + i + 1 < length) return false;
+  if (i + 1 >= length) {
+    // All in the span, as nearly always: compared front to back without the ring.
+    const char* text = span.data() + i + 1 - length;
+    for (size_t k = 0; k < length; ++k) {
+      if (AsciiUpper(text[k]) != entry.text[k]) return false;
+    }
+    return true;
+  }
   for (size_t k = 0; k < length; ++k) {
     if (Back(span, i, k) != static_cast<unsigned char>(entry.text[length - 1 - k])) return false;
   }
@@ -98,7 +106,8 @@ void PieceScanner::Remember(std::string_view span, size_t taken) {
   const char* from = span.data() + taken - keep;
   if (keep <= 8) {
     // A short piece's span: a byte loop costs less than the calls.
-    for (size_t j = 0; j < keep; ++j) ring_[(at + j) & m_.ringMask_] = static_cast<unsigned char>(from[j]);
+    for (size_t j = 0; j < keep; ++j)
+      ring_[(at + j) & m_.ringMask_] = static_cast<unsigned char>(from[j]);
   } else {
     const size_t first = std::min(keep, ringSize_ - at);
     std::memcpy(ring_ + at, from, first);
