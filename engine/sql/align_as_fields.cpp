@@ -107,12 +107,15 @@ std::vector<AsPadding> AlignAsFields(const SqlPieces& pieces, int32_t step, std:
       indent = 0;
     }
     const Stop stop = ScanLine(text, inList);
-    if (inList && !UpperAt(text, stop.at, "SELECT ") && !OnlyComments(text)) {
+    // The text without its trailing comments: empty for a line of comments alone (one at least).
+    const size_t core = inList ? TrimTrailingComments(text).size() : 0;
+    const bool onlyComments = inList && core == 0 && text.find('\'') != std::string_view::npos;
+    if (inList && !UpperAt(text, stop.at, "SELECT ") && !onlyComments) {
       const bool hasAs = stop.at < text.size();
       size_t at = indent + stop.at;
       if (!hasAs) {
         // The line's width without its trailing comments, ending in a space as pieces do.
-        const size_t end = TrimmedSize(text), core = TrimTrailingComments(text).size();
+        const size_t end = TrimmedSize(text);
         const size_t endInLine = end == 0 ? 0 : indent + end;
         const size_t coreInLine = core == 0 ? 0 : indent + core;
         if (coreInLine < endInLine) at = coreInLine + 1;
