@@ -94,6 +94,22 @@ inline constexpr auto kBitsIn = [] {
   return table;
 }();
 
+// The bytes of Set in text.
+template <class Set>
+size_t CountInSet(std::string_view text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t count = 0, i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const uint32_t mask = Set::Mask(p + i);
+    count += kBitsIn[mask & 0xFF] + kBitsIn[mask >> 8];
+  }
+#endif
+  for (; i < n; ++i) count += Set::Holds(p[i]) ? 1 : 0;
+  return count;
+}
+
 // The runs of bytes of Set in text: the bytes of Set whose byte in front is not of Set.
 template <class Set>
 size_t CountRunsInSet(std::string_view text) {

@@ -122,7 +122,10 @@ std::vector<AsPadding> AlignAsFields(const SqlPieces& pieces, int32_t step, std:
       }
       const int64_t column = static_cast<int64_t>(at) + 2;
       if (column < maxColumn) widest = std::max(widest, column);
-      if (hasAs) items.push_back({p, column});
+      if (hasAs) {
+        if (items.capacity() == 0) items.reserve(16);  // one allocation for most lists
+        items.push_back({p, column});
+      }
     }
     if (stop.from) {
       const int64_t target = (widest / columnStep + 2) * columnStep;
@@ -130,6 +133,7 @@ std::vector<AsPadding> AlignAsFields(const SqlPieces& pieces, int32_t step, std:
         const int64_t pad = target - item.column;
         if (widest <= 0 || pad <= 0) continue;
         budget.Grow(static_cast<size_t>(pad));
+        if (padding.capacity() == 0) padding.reserve(16);
         padding.push_back(
             {item.piece, static_cast<size_t>(item.column - 1), static_cast<size_t>(pad)});
       }

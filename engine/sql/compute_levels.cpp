@@ -66,6 +66,7 @@ void ComputeLevels(SqlPieces& pieces) {
     int32_t level;  // its piece's level
   };
   std::vector<Open> open;
+  open.reserve(16);  // nesting is rarely deeper: one allocation for most statements
   std::vector<std::pair<size_t, Return>> pending;  // closing piece, and who returns it
   char quote = 0;
   int32_t level = 0;

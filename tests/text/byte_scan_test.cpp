@@ -70,14 +70,16 @@ TEST(ByteScan, VisitsEveryByteOfTheSetAndGoesOnWhereTheCallerSays) {
   }
 }
 
-TEST(ByteScan, CountsTheRunsOfTheSetAcrossBlockEnds) {
+TEST(ByteScan, CountsTheBytesAndTheRunsOfTheSetAcrossBlockEnds) {
   for (const std::string& text : Texts()) {
-    size_t want = 0;
+    size_t bytes = 0, runs = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       const bool in = InSet(static_cast<unsigned char>(text[i]));
-      if (in && (i == 0 || !InSet(static_cast<unsigned char>(text[i - 1])))) ++want;
+      bytes += in ? 1 : 0;
+      if (in && (i == 0 || !InSet(static_cast<unsigned char>(text[i - 1])))) ++runs;
     }
-    ASSERT_EQ(CountRunsInSet<Set>(text), want) << "text of " << text.size();
+    ASSERT_EQ(CountInSet<Set>(text), bytes) << "text of " << text.size();
+    ASSERT_EQ(CountRunsInSet<Set>(text), runs) << "text of " << text.size();
   }
 }
 
