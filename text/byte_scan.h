@@ -55,6 +55,12 @@ size_t FindInSet(std::string_view text, size_t from) {
     if (const uint32_t mask = Set::Mask(p + i))
       return i + static_cast<size_t>(std::countr_zero(mask));
   }
+  if (i < n && n >= 16) {
+    // The last bytes in one block that ends with the text, the bytes in front of i shifted out.
+    const size_t base = n - 16;
+    const uint32_t mask = Set::Mask(p + base) >> (i - base);
+    return mask != 0 ? i + static_cast<size_t>(std::countr_zero(mask)) : n;
+  }
 #endif
   while (i < n && !Set::Holds(p[i])) ++i;
   return i;
@@ -80,6 +86,17 @@ void ForEachInSet(std::string_view text, size_t from, At&& at) {
       }
       mask &= ~uint32_t{0} << (next - base);
     }
+  }
+  if (i < n && n >= 16) {
+    // The last bytes in one block that ends with the text, those in front of i masked off.
+    const size_t base = n - 16;
+    uint32_t mask = Set::Mask(p + base) & (~uint32_t{0} << (i - base));
+    while (mask != 0) {
+      const size_t next = at(base + static_cast<size_t>(std::countr_zero(mask)));
+      if (next >= n) return;
+      mask &= ~uint32_t{0} << (next - base);
+    }
+    return;
   }
 #endif
   while (i < n) i = Set::Holds(p[i]) ? at(i) : i + 1;
