@@ -52,8 +52,9 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
     class_[static_cast<unsigned char>('(')] |= kOpen;
     class_[static_cast<unsigned char>(')')] |= kClose;
   }
-  spaceRunsEndNone_ =
-      entries_.size() <= kMasked && (tail_[0][' '] & tail_[1][' ']) == 0 && class_[' '] == kKeyEnd;
+  constexpr unsigned char kSpace = ' ';
+  spaceRunsEndNone_ = entries_.size() <= kMasked && (tail_[0][kSpace] & tail_[1][kSpace]) == 0 &&
+                      class_[kSpace] == kKeyEnd;
   for (int b = 0; b < 256; ++b) {
     if (class_[b] != 0 && !FeedBytes::Holds(static_cast<char>(b))) classesInFeedBytes_ = false;
   }
