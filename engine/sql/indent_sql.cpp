@@ -1,10 +1,16 @@
 #include "engine/sql/indent_sql.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
+#include "engine/side_by_side.h"
 #include "engine/sql/align_as_fields.h"
 #include "engine/sql/compute_levels.h"
 #include "engine/sql/piece_line.h"
@@ -177,36 +183,111 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   out.resize(written + static_cast<size_t>(at - first));
 }
 
+// What every statement's layout reads.
+struct StatementLayout {
+  const TypIni& ini;
+  const KeyWordSet keyWords;
+  const KeywordMatcher matcher;
+  explicit StatementLayout(const TypIni& settings)
+      : ini(settings), matcher(SqlKeywords(), settings.KyoseiKaigyo) {}
+
+  // The statement laid out and appended to out.
+  void Append(std::string_view statement, ResultBudget& budget, SjisString& out) const {
+    LayOutStatement(MarkStatement(statement, keyWords, ini), matcher, ini, budget, out);
+  }
+  // The statements laid out one after another, a line break between each two, appended to out;
+  // ends early once stop is asked for.
+  void AppendRun(std::span<const std::string_view> run, ResultBudget& budget, SjisString& out,
+                 std::stop_token stop = {}) const {
+    for (size_t i = 0; i < run.size() && !stop.stop_requested(); ++i) {
+      if (i > 0) {
+        budget.Grow(2);
+        out.append("\r\n");
+      }
+      Append(run[i], budget, out);
+    }
+  }
+};
+
+// The statements laid out in runs side by side, each run into a string of its own, and the
+// strings in order, a line break between each two. The runs' budgets draw on one pool, so that
+// together they stay near the budget's limit; the budget counts all of it.
+std::vector<SjisString> LayOutSideBySide(std::span<const std::string_view> statements,
+                                         size_t threads, const StatementLayout& layout,
+                                         ResultBudget& budget) {
+  const auto runs = StatementRuns(statements, threads);
+  std::vector<SjisString> parts(runs.size());
+  std::atomic<size_t> pool = budget.Used();
+  RunSideBySide(runs.size(), [&](size_t run, std::stop_token stop) {
+    ResultBudget share = budget.Share(pool);
+    // About the run's size: the layout keeps the text and adds a little.
+    size_t bytes = 0;
+    for (std::string_view statement : runs[run]) bytes += statement.size();
+    parts[run].reserve(bytes + bytes / 8);
+    if (run > 0) {
+      share.Grow(2);
+      parts[run].append("\r\n");
+    }
+    layout.AppendRun(runs[run], share, parts[run], stop);
+    share.Settle();
+  });
+  budget.Grow(pool.load() - budget.Used());  // within the limit: the pool never passes it
+  return parts;
+}
+
 }  // namespace
 
+LayoutThreads LayoutThreadsHere() {
+  constexpr size_t kMostThreads = 8;
+  constexpr size_t kFromBytes = size_t{256} << 10;
+  return {std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads), kFromBytes};
+}
+
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  return IndentSQL(text, ini, budget, LayoutThreadsHere());
+}
+
+SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget,
+                     LayoutThreads threads) {
   JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
-  const KeyWordSet keyWords;
-  const KeywordMatcher matcher(SqlKeywords(), ini.KyoseiKaigyo);
+  if (statements.empty()) return SjisString();
+  const StatementLayout layout(ini);
+  // Each statement on its own, levels from 0. All but the last may be laid out side by side;
+  // the last, which alone loses its final ";", comes behind them on this thread.
+  const std::span<const std::string_view> before(statements.data(), statements.size() - 1);
+  const size_t beforeBytes = static_cast<size_t>(statements.back().data() - joined.text.data());
+  std::vector<SjisString> parts;
   SjisString out;
-  for (size_t i = 0; i < statements.size(); ++i) {
-    // Each statement on its own, levels from 0; only the last loses its final ";".
-    const bool last = i + 1 == statements.size();
-    SjisString dropped;
-    std::string_view statement = statements[i];
-    if (last && ini.LastKanma) {
-      // Only a ";" behind which stand blanks and comments alone can go: the copy is made then.
-      const std::string_view core = TrimTrailingComments(statement);
-      if (!core.empty() && core.back() == ';') statement = dropped = DropLastSemicolon(statement);
-    }
-    if (i > 0) {
-      budget.Grow(2);
-      out.append("\r\n");
-    }
-    SjisString marked = MarkStatement(statement, keyWords, ini);
-    if (last) {
-      // Read no more: a script of one long statement lays out in the memory they held.
-      SjisString().swap(joined.text);
-      SjisString().swap(dropped);
-    }
-    LayOutStatement(std::move(marked), matcher, ini, budget, out);
+  if (threads.threads > 1 && before.size() > 1 && beforeBytes >= threads.fromBytes) {
+    parts = LayOutSideBySide(before, threads.threads, layout, budget);
+  } else {
+    layout.AppendRun(before, budget, out);
   }
+  SjisString dropped;
+  std::string_view last = statements.back();
+  if (ini.LastKanma) {
+    // Only a ";" behind which stand blanks and comments alone can go: the copy is made then.
+    const std::string_view core = TrimTrailingComments(last);
+    if (!core.empty() && core.back() == ';') last = dropped = DropLastSemicolon(last);
+  }
+  if (!before.empty()) budget.Grow(2);
+  SjisString marked = MarkStatement(last, layout.keyWords, ini);
+  // Read no more: a script of one long statement lays out in the memory they held.
+  SjisString().swap(joined.text);
+  SjisString().swap(dropped);
+  if (!parts.empty()) {
+    // Room for the last statement too, which mostly grows a little as it is laid out.
+    size_t bytes = 2 + 2 * marked.size();
+    for (const SjisString& part : parts) bytes += part.size();
+    out.reserve(bytes);
+    for (SjisString& part : parts) {
+      out.append(part);
+      SjisString().swap(part);
+    }
+  }
+  if (!before.empty()) out.append("\r\n");
+  LayOutStatement(std::move(marked), layout.matcher, ini, budget, out);
   if (joined.comments.empty()) return out;
   return RestoreComments(out, joined.comments);
 }
