@@ -158,6 +158,24 @@ void BM_IndentSQLCorpus(benchmark::State& state) {
 }
 BENCHMARK(BM_IndentSQLCorpus)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
 
+// The same script on a given number of threads from any size on: where threads begin to pay,
+// and how far they take it. Wall time, since the work is spread over threads.
+void BM_IndentSQLCorpusOnThreads(benchmark::State& state) {
+  TypIni ini;
+  const SjisString text = CorpusScript(state.range(0));
+  if (text.empty()) {
+    state.SkipWithError("no SQL corpus beside the source tree (../shared/corpus)");
+    return;
+  }
+  const LayoutThreads threads{static_cast<size_t>(state.range(1)), 0};
+  for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text, ini, ResultBudget(), threads));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_IndentSQLCorpusOnThreads)
+    ->ArgsProduct({{kMB / 16, kMB / 4, kMB, 10 * kMB}, {1, 2, 4, 8}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_IndentSQLAdversarial(benchmark::State& state) {
   TypIni ini;
   ini.KyoseiKaigyo = state.range(0) == 4;
