@@ -319,7 +319,14 @@ SjisString IndentSideBySide(JoinedSql& joined, std::span<const std::string_view>
 }  // namespace
 
 LayoutThreads LayoutThreadsHere() {
+#ifdef _WIN32
+  // The exe's C runtime (msvcrt) takes one lock for every allocation, and the layout makes many
+  // small ones: where the exe is measured (Wine), two threads or more wait on that lock for all
+  // they gain, and eight take longer than one. The exe lays out on one thread.
+  constexpr size_t kMostThreads = 1;
+#else
   constexpr size_t kMostThreads = 8;
+#endif
   constexpr size_t kFromBytes = size_t{256} << 10;
   return {std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads), kFromBytes};
 }
