@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/side_by_side.h"
 #include "engine/sql/align_as_fields.h"
 #include "engine/sql/compute_levels.h"
 #include "engine/sql/piece_line.h"
 #include "engine/sql/piece_scanner.h"
+#include "engine/sql/side_by_side.h"
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
 #include "engine/sql/sql_line_join.h"

@@ -1,4 +1,4 @@
-#include "engine/side_by_side.h"
+#include "engine/sql/side_by_side.h"
 
 #include <gtest/gtest.h>
 
