@@ -327,7 +327,9 @@ LayoutThreads LayoutThreadsHere() {
 #else
   constexpr size_t kMostThreads = 8;
 #endif
-  constexpr size_t kFromBytes = size_t{256} << 10;
+  // From here on threads pay for their start: at 64 KB of statements eight take 1.3 ms where
+  // one takes 2.2 (bench/sql_bench.cpp).
+  constexpr size_t kFromBytes = size_t{64} << 10;
   return {std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads), kFromBytes};
 }
 
