@@ -104,6 +104,10 @@ TEST_F(ResultBudgetTest, HostileInputsStopAtTheLimit) {
   const GrowingCase cases[] = {
       {"20,000 nested parentheses", OperationCode::IndentSQL, NestedParens(20000), [](TypIni&) {}},
       {"nesting, then code", OperationCode::IndentPlusSQL, NestedParens(20000), [](TypIni&) {}},
+      // Each statement within the limit (on eight threads each run of them too), all of them
+      // together five times past it.
+      {"a script of nestings, laid out side by side", OperationCode::IndentSQL,
+       Repeat(NestedParens(200) + ";\r\n", 200), [](TypIni&) {}},
       {"AS after a wide field", OperationCode::IndentSQL,
        "select " + std::string(990, 'w') + " as w, " + Repeat("a as b, ", 100000) + "x from t",
        [](TypIni& ini) { ini.MaxKetasuAS = 999; }},
