@@ -111,43 +111,49 @@ inline constexpr auto kBitsIn = [] {
   return table;
 }();
 
+// Calls block(mask) with the Set::Mask of every 16 bytes in turn and byte(whether in Set) for
+// every byte behind the last of them.
+template <class Set, class Block, class Byte>
+void ForEachMaskOfSet(std::string_view text, Block&& block, Byte&& byte) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) block(Set::Mask(p + i));
+#endif
+  for (; i < n; ++i) byte(Set::Holds(p[i]));
+}
+
+// Set bits in the 16 of mask, by table: without a popcount instruction in the baseline,
+// std::popcount is a library call.
+inline size_t BitsIn16(uint32_t mask) {
+  return kBitsIn[mask & 0xFF] + kBitsIn[(mask >> 8) & 0xFF];
+}
+
 // The bytes of Set in text.
 template <class Set>
 size_t CountInSet(std::string_view text) {
-  const char* p = text.data();
-  const size_t n = text.size();
-  size_t count = 0, i = 0;
-#if defined(__SSE2__)
-  for (; i + 16 <= n; i += 16) {
-    const uint32_t mask = Set::Mask(p + i);
-    count += kBitsIn[mask & 0xFF] + kBitsIn[mask >> 8];
-  }
-#endif
-  for (; i < n; ++i) count += Set::Holds(p[i]) ? 1 : 0;
+  size_t count = 0;
+  ForEachMaskOfSet<Set>(
+      text, [&](uint32_t mask) { count += BitsIn16(mask); }, [&](bool in) { count += in ? 1 : 0; });
   return count;
 }
 
 // The runs of bytes of Set in text: the bytes of Set whose byte in front is not of Set.
 template <class Set>
 size_t CountRunsInSet(std::string_view text) {
-  const char* p = text.data();
-  const size_t n = text.size();
-  size_t runs = 0, i = 0;
-  bool inRun = false;  // the byte in front of i is of Set
-#if defined(__SSE2__)
-  for (; i + 16 <= n; i += 16) {
-    const uint32_t mask = Set::Mask(p + i);
-    const uint32_t starts = mask & ~((mask << 1) | (inRun ? 1u : 0u));
-    // By table: without a popcount instruction in the baseline, std::popcount is a library call.
-    runs += kBitsIn[starts & 0xFF] + kBitsIn[starts >> 8];
-    inRun = (mask >> 15) != 0;
-  }
-#endif
-  for (; i < n; ++i) {
-    const bool in = Set::Holds(p[i]);
-    runs += in && !inRun ? 1 : 0;
-    inRun = in;
-  }
+  size_t runs = 0;
+  bool inRun = false;  // the byte in front is of Set
+  ForEachMaskOfSet<Set>(
+      text,
+      [&](uint32_t mask) {
+        runs += BitsIn16(mask & ~((mask << 1) | (inRun ? 1u : 0u)));
+        inRun = (mask >> 15) != 0;
+      },
+      [&](bool in) {
+        runs += in && !inRun ? 1 : 0;
+        inRun = in;
+      });
   return runs;
 }
 
