@@ -1,23 +1,46 @@
 #include "engine/sql/sql_pieces.h"
 
 #include <algorithm>
-#include <limits>
+#include <cassert>
+#include <cstdint>
 
 #include "text/result_budget.h"
 
 namespace qb {
 
 void SqlPieces::Add(uint8_t keyword, bool breakBefore) {
-  // Offsets of 32 bits: a statement of 4 GB is far past any result limit.
-  if (text_.size() > std::numeric_limits<uint32_t>::max()) throw ResultTooLargeError();
+  // Offsets of 31 bits: a statement of 2 GB is far past any result limit.
+  if (text_.size() >= kWideBlock) throw ResultTooLargeError();
+  assert(keyword <= kKeywordMask);
+  const size_t i = list_.size();
+  const size_t b = i / kBlock;
+  if (i % kBlock == 0) blocks_.push_back(i == 0 ? 0 : static_cast<uint32_t>(End(i - 1)));
   SqlPiece& piece = list_.emplace_back();
-  piece.end = static_cast<uint32_t>(text_.size());
-  piece.keyword = keyword;
-  const TypMidSql* entry = Keyword(list_.size() - 1);
+  const auto end = static_cast<uint32_t>(text_.size());
+  if ((blocks_[b] & kWideBlock) == 0 && end - blocks_[b] > UINT16_MAX) {
+    // A long piece: the block's ends in full from here on.
+    wideBlocks_.emplace_back(static_cast<uint32_t>(b), static_cast<uint32_t>(wideEnds_.size()));
+    for (size_t k = b * kBlock; k < i; ++k) wideEnds_.push_back(blocks_[b] + list_[k].end);
+    wideEnds_.resize(wideEnds_.size() + kBlock - i % kBlock);
+    blocks_[b] |= kWideBlock;
+  }
+  if ((blocks_[b] & kWideBlock) != 0) {
+    WideEnds(b)[i % kBlock] = end;
+  } else {
+    piece.end = static_cast<uint16_t>(end - blocks_[b]);
+  }
+  const TypMidSql* entry = keyword == 0 ? nullptr : &keywords_[keyword - 1];
   const bool before = breakBefore || (entry != nullptr && entry->BreakBefore);
   const bool after = entry != nullptr && entry->BreakAfter;
-  piece.flags = static_cast<uint8_t>((before ? SqlPiece::kBreakBefore : 0) |
-                                     (after ? SqlPiece::kBreakAfter : 0));
+  const unsigned breaks =
+      (before ? SqlPiece::kBreakBefore : 0) | (after ? SqlPiece::kBreakAfter : 0);
+  piece.mark = static_cast<uint8_t>(keyword | breaks << SqlPiece::kKeywordBits);
+}
+
+const uint32_t* SqlPieces::WideEnds(size_t b) const {
+  const auto it = std::lower_bound(wideBlocks_.begin(), wideBlocks_.end(),
+                                   std::pair<uint32_t, uint32_t>(static_cast<uint32_t>(b), 0));
+  return wideEnds_.data() + it->second;  // there whenever the block says kWideBlock
 }
 
 int32_t SqlPieces::WideLevel(size_t i) const {

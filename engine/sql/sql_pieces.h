@@ -1,9 +1,11 @@
 // The pieces of one statement while it is laid out: their texts one after another in one buffer,
-// and per piece a record of eight bytes (where its text ends, its level, its keyword, its line
+// and per piece a record of four bytes (where its text ends, its level, its keyword and line
 // breaks). A statement of small items has a piece every few bytes, so a record per piece with a
-// string of its own would cost many times the text.
+// string of its own, or even a record of eight bytes, would cost many times the text.
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -20,14 +22,17 @@ struct SqlPiece {
   static constexpr uint8_t kBreakBefore = 1, kBreakAfter = 2, kLevelFixed = 4;
 
   // A level too deep for the record stands in SqlPieces' table of wide levels.
-  static constexpr int16_t kWideLevel = INT16_MIN;
+  static constexpr int8_t kWideLevel = INT8_MIN;
+  // The keyword's number takes the low bits of `mark`, the two line breaks the top two.
+  static constexpr int kKeywordBits = 6;
 
-  uint32_t end = 0;     // offset behind the piece's text in the pieces' buffer
-  int16_t level = 0;    // IndentLevel, or kWideLevel
-  uint8_t keyword = 0;  // its number in SqlKeywords(), 0 for none
-  uint8_t flags = 0;
+  // Offset behind the piece's text from where its block's first piece begins; unused in a wide
+  // block, whose ends stand in SqlPieces' table of wide ends.
+  uint16_t end = 0;
+  int8_t level = 0;  // IndentLevel, or kWideLevel
+  uint8_t mark = 0;  // keyword number | line breaks << kKeywordBits
 };
-static_assert(sizeof(SqlPiece) == 8);
+static_assert(sizeof(SqlPiece) == 4);
 
 class SqlPieces {
  public:
@@ -37,28 +42,38 @@ class SqlPieces {
   bool empty() const { return list_.empty(); }
 
   std::string_view Text(size_t i) const {
-    const size_t begin = i == 0 ? 0 : list_[i - 1].end;
-    return std::string_view(text_).substr(begin, list_[i].end - begin);
+    const size_t begin = Begin(i);
+    return std::string_view(text_).substr(begin, End(i) - begin);
   }
   // The table entry of the piece's keyword, or nullptr.
   const TypMidSql* Keyword(size_t i) const {
-    const uint8_t k = list_[i].keyword;
+    const unsigned k = list_[i].mark & kKeywordMask;
     return k == 0 ? nullptr : &keywords_[k - 1];
   }
   int32_t LevelBefore(size_t i) const { return Keyword(i) ? Keyword(i)->LevelBefore : 0; }
   int32_t LevelAfter(size_t i) const { return Keyword(i) ? Keyword(i)->LevelAfter : 0; }
 
-  bool Has(size_t i, uint8_t flag) const { return (list_[i].flags & flag) != 0; }
+  // kLevelFixed is set in the pieces' order, as their levels are, so it is kept as how many of
+  // the first pieces have it.
+  bool Has(size_t i, uint8_t flag) const {
+    if (flag == SqlPiece::kLevelFixed) return i < fixedLevels_;
+    return ((list_[i].mark >> SqlPiece::kKeywordBits) & flag) != 0;
+  }
   void Set(size_t i, uint8_t flag, bool on) {
-    list_[i].flags = static_cast<uint8_t>(on ? list_[i].flags | flag : list_[i].flags & ~flag);
+    if (flag == SqlPiece::kLevelFixed) {
+      fixedLevels_ = on ? std::max(fixedLevels_, i + 1) : std::min(fixedLevels_, i);
+      return;
+    }
+    const auto bits = static_cast<uint8_t>(flag << SqlPiece::kKeywordBits);
+    list_[i].mark = static_cast<uint8_t>(on ? list_[i].mark | bits : list_[i].mark & ~bits);
   }
   int32_t Level(size_t i) const {
-    const int16_t level = list_[i].level;
+    const int8_t level = list_[i].level;
     return level != SqlPiece::kWideLevel ? level : WideLevel(i);
   }
   void SetLevel(size_t i, int32_t level) {
-    if (level > INT16_MIN && level <= INT16_MAX) {
-      list_[i].level = static_cast<int16_t>(level);
+    if (level > INT8_MIN && level <= INT8_MAX) {
+      list_[i].level = static_cast<int8_t>(level);
     } else {
       list_[i].level = SqlPiece::kWideLevel;
       SetWideLevel(i, level);
@@ -68,6 +83,7 @@ class SqlPieces {
   // Room for the pieces and text bytes a caller expects, so that neither doubles while it grows.
   void Reserve(size_t pieces, size_t textBytes) {
     list_.reserve(pieces);
+    blocks_.reserve(pieces / kBlock + 1);
     text_.reserve(textBytes);
   }
   // The buffer the next piece's text is appended to; Add ends the piece there.
@@ -77,32 +93,70 @@ class SqlPieces {
   void Add(uint8_t keyword, bool breakBefore);
 
   // Rewrites every piece's text as edit(text, scratch) returns it: a view of the text itself or
-  // of scratch, never longer than the text, so that the buffer is rewritten in place.
+  // of scratch, never longer than the text, so that the buffer is rewritten in place. A block's
+  // texts only shrink, so its ends still fit its records.
   template <class Edit>
   void EditTexts(Edit&& edit) {
     SjisString scratch;
     size_t write = 0, begin = 0;
-    for (SqlPiece& piece : list_) {
-      const std::string_view old = std::string_view(text_).substr(begin, piece.end - begin);
-      scratch.clear();
-      const std::string_view edited = edit(old, scratch);
-      std::memmove(text_.data() + write, edited.data(), edited.size());
-      begin = piece.end;
-      write += edited.size();
-      piece.end = static_cast<uint32_t>(write);
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+      const size_t first = b * kBlock, last = std::min(list_.size(), first + kBlock);
+      const uint32_t oldBase = blocks_[b] & ~kWideBlock;
+      const bool wide = (blocks_[b] & kWideBlock) != 0;
+      uint32_t* const wideEnds = wide ? WideEnds(b) : nullptr;
+      blocks_[b] = static_cast<uint32_t>(write) | (wide ? kWideBlock : 0);
+      for (size_t i = first; i < last; ++i) {
+        const size_t end = wide ? wideEnds[i - first] : oldBase + list_[i].end;
+        const std::string_view old = std::string_view(text_).substr(begin, end - begin);
+        scratch.clear();
+        const std::string_view edited = edit(old, scratch);
+        assert(edited.size() <= old.size());
+        std::memmove(text_.data() + write, edited.data(), edited.size());
+        begin = end;
+        write += edited.size();
+        if (wide) {
+          wideEnds[i - first] = static_cast<uint32_t>(write);
+        } else {
+          list_[i].end = static_cast<uint16_t>(write - (blocks_[b] & ~kWideBlock));
+        }
+      }
     }
     text_.resize(write);
   }
 
  private:
+  // The records come in blocks of kBlock pieces, each with the offset where its first piece
+  // begins; a record's 16 bits of end reach as far as a block's texts do but for a piece of many
+  // kilobytes, whose block keeps its ends in full (kWideBlock).
+  static constexpr size_t kBlock = 64;
+  static constexpr uint32_t kWideBlock = uint32_t{1} << 31;
+  static constexpr unsigned kKeywordMask = (1u << SqlPiece::kKeywordBits) - 1;
+
+  size_t Begin(size_t i) const {
+    return i % kBlock == 0 ? blocks_[i / kBlock] & ~kWideBlock : End(i - 1);
+  }
+  size_t End(size_t i) const {
+    const uint32_t block = blocks_[i / kBlock];
+    if ((block & kWideBlock) != 0) return WideEnds(i / kBlock)[i % kBlock];
+    return block + list_[i].end;
+  }
+  // The ends of wide block b.
+  const uint32_t* WideEnds(size_t b) const;
+  uint32_t* WideEnds(size_t b) { return const_cast<uint32_t*>(std::as_const(*this).WideEnds(b)); }
+
   int32_t WideLevel(size_t i) const;
   void SetWideLevel(size_t i, int32_t level);
 
   const TypMidSql* keywords_;  // SqlKeywords(), looked up once
-  // The levels of kWideLevel, by piece in ascending order: only nesting some 30,000 deep has any.
+  // The levels of kWideLevel, by piece in ascending order: only nesting some 130 deep has any.
   std::vector<std::pair<uint32_t, int32_t>> wideLevels_;
   SjisString text_;
   std::vector<SqlPiece> list_;
+  std::vector<uint32_t> blocks_;  // where each block's first piece begins, | kWideBlock
+  // The wide blocks in ascending order, each with where its ends begin in wideEnds_.
+  std::vector<std::pair<uint32_t, uint32_t>> wideBlocks_;
+  std::vector<uint32_t> wideEnds_;  // kBlock ends for each wide block
+  size_t fixedLevels_ = 0;          // the first pieces have kLevelFixed
 };
 
 }  // namespace qb
