@@ -99,29 +99,47 @@ class LineBreaks {
   bool previousEnds_ = false;  // the previous piece's line ends in a line break
 };
 
-// Writes n bytes of s at `at`, or n spaces when s is null; returns the place behind them. The
-// pieces are short, so a byte loop beats a call to the library for most.
-char* Put(char* at, const char* s, size_t n) {
+// Writes n bytes of s, or n spaces when s is null, so that they end at `end`; returns where they
+// begin. s may lie in the same buffer at or in front of where it goes. The pieces are short, so a
+// byte loop beats a call to the library for most.
+char* PutBackward(char* end, const char* s, size_t n) {
   constexpr size_t kShort = 16;
-  if (n > kShort)
-    return static_cast<char*>(s ? std::memcpy(at, s, n) : std::memset(at, ' ', n)) + n;
-  for (size_t k = 0; k < n; ++k) at[k] = s ? s[k] : ' ';
-  return at + n;
+  end -= n;
+  if (n > kShort) {
+    if (s) {
+      std::memmove(end, s, n);
+    } else {
+      std::memset(end, ' ', n);
+    }
+  } else {
+    for (size_t k = n; k-- > 0;) end[k] = s ? s[k] : ' ';
+  }
+  return end;
 }
 
-// Writes the piece's line at `at` with `spaces` more spaces at offset `pad` of it; returns the
-// place behind it.
-char* PutLine(char* at, const PieceLine& line, size_t pad, size_t spaces) {
-  char* const start = at;
-  at = Put(at, nullptr, line.indent);
-  at = Put(at, line.text.data(), line.text.size());
-  at = Put(at, line.blank.data(), line.blank.size());
-  if (spaces > 0) {
-    std::memmove(start + pad + spaces, start + pad, static_cast<size_t>(at - start) - pad);
-    std::memset(start + pad, ' ', spaces);
-    at += spaces;
+// Writes bytes [from, to) of the piece's line (its indentation, text and blank) so that they end
+// at `end`; returns where they begin.
+char* PutLinePart(char* end, const PieceLine& line, size_t from, size_t to) {
+  const size_t textFrom = line.indent, blankFrom = line.indent + line.text.size();
+  if (to > blankFrom) {
+    const size_t lo = std::max(from, blankFrom);
+    end = PutBackward(end, line.blank.data() + (lo - blankFrom), to - lo);
+    to = lo;
   }
-  return at;
+  if (to > textFrom && to > from) {
+    const size_t lo = std::max(from, textFrom);
+    end = PutBackward(end, line.text.data() + (lo - textFrom), to - lo);
+    to = lo;
+  }
+  return to > from ? PutBackward(end, nullptr, to - from) : end;
+}
+
+// Writes the piece's line with `spaces` more spaces at offset `pad` of it so that it ends at
+// `end`; returns where it begins.
+char* PutLineBackward(char* end, const PieceLine& line, size_t pad, size_t spaces) {
+  end = PutLinePart(end, line, pad, line.size());
+  end = PutBackward(end, nullptr, spaces);
+  return PutLinePart(end, line, 0, pad);
 }
 
 // One statement of the joined text with its keywords spaced and its head marked.
@@ -151,9 +169,11 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   // Deep nesting makes the indentation the square of the input: counted before it is allocated.
   size_t total = 0;
   LineBreaks sizing;
+  std::vector<bool> breaksBefore(pieces.size());  // the layout is written back to front
   for (size_t i = 0; i < pieces.size(); ++i) {
     const PieceLine line = LineOf(pieces, i, step, blank);
     const LineBreaks::Around breaks = sizing.Next(pieces, i, line);
+    breaksBefore[i] = breaks.before;
     const size_t length = line.size() + (breaks.before ? 2 : 0) + (breaks.after ? 2 : 0);
     budget.Grow(length);
     total += length;
@@ -161,27 +181,37 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   const std::vector<AsPadding> padding =
       ini.AddSpaceAS ? AlignAsFields(pieces, step, blank, ini, budget) : std::vector<AsPadding>();
   for (const AsPadding& pad : padding) total += pad.spaces;
-  // Written through a pointer into room made once for the whole statement.
+  // The pieces' texts become the layout's bytes: their buffer grows to the layout's size, and the
+  // lines are written from the last piece to the first. No line begins in front of its text, so
+  // each text is read before anything is written over it, and the texts and the layout are never
+  // held side by side.
   const size_t written = out.size();
+  SjisString texts = pieces.ReleaseText();
+  if (written == 0) {
+    out.swap(texts);
+  } else {
+    out.append(texts);
+  }
+  SjisString().swap(texts);
+  out.reserve(written + total);
   out.resize(written + total);
   char* const first = out.data() + written;
-  char* at = first;
-  size_t nextPad = 0;
-  LineBreaks writing;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    const PieceLine line = LineOf(pieces, i, step, blank);
-    const LineBreaks::Around breaks = writing.Next(pieces, i, line);
+  char* at = first + total;
+  size_t nextPad = padding.size();
+  for (size_t i = pieces.size(); i-- > 0;) {
+    const size_t begin = pieces.Begin(i);
+    const PieceLine line = LineOf(
+        pieces.Level(i), std::string_view(first + begin, pieces.End(i) - begin), step, blank);
     size_t pad = 0, spaces = 0;
-    if (nextPad < padding.size() && padding[nextPad].piece == i) {
-      pad = padding[nextPad].at;
-      spaces = padding[nextPad++].spaces;
+    if (nextPad > 0 && padding[nextPad - 1].piece == i) {
+      pad = padding[nextPad - 1].at;
+      spaces = padding[--nextPad].spaces;
     }
-    if (breaks.before) at = Put(at, "\r\n", 2);
-    at = PutLine(at, line, pad, spaces);
-    if (breaks.after) at = Put(at, "\r\n", 2);
+    if (pieces.Has(i, SqlPiece::kBreakAfter)) at = PutBackward(at, "\r\n", 2);
+    at = PutLineBackward(at, line, pad, spaces);
+    if (breaksBefore[i]) at = PutBackward(at, "\r\n", 2);
   }
-  assert(at == first + total);
-  out.resize(written + static_cast<size_t>(at - first));
+  assert(at == first);
 }
 
 // What every statement's layout reads.

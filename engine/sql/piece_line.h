@@ -26,12 +26,16 @@ struct PieceLine {
 
 // step: the indentation step in use; a step of 0 or less indents nothing, also where the level
 // is negative. An empty text that gets indentation ends in a space already.
-inline PieceLine LineOf(const SqlPieces& pieces, size_t p, int32_t step, std::string_view blank) {
-  const int64_t spaces = step > 0 ? int64_t{pieces.Level(p)} * step : 0;
-  const std::string_view text = pieces.Text(p);
+inline PieceLine LineOf(int32_t level, std::string_view text, int32_t step,
+                        std::string_view blank) {
+  const int64_t spaces = step > 0 ? int64_t{level} * step : 0;
   const bool blankBehind = text.empty() ? spaces <= 0 : text.back() != ' ';
   return {spaces > 0 ? static_cast<size_t>(spaces) : 0, text,
           blankBehind ? blank : std::string_view()};
+}
+
+inline PieceLine LineOf(const SqlPieces& pieces, size_t p, int32_t step, std::string_view blank) {
+  return LineOf(pieces.Level(p), pieces.Text(p), step, blank);
 }
 
 }  // namespace qb

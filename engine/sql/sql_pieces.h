@@ -45,6 +45,18 @@ class SqlPieces {
     const size_t begin = Begin(i);
     return std::string_view(text_).substr(begin, End(i) - begin);
   }
+  // Where the piece's text begins and ends in the texts' buffer.
+  size_t Begin(size_t i) const {
+    return i % kBlock == 0 ? blocks_[i / kBlock] & ~kWideBlock : End(i - 1);
+  }
+  size_t End(size_t i) const {
+    const uint32_t block = blocks_[i / kBlock];
+    if ((block & kWideBlock) != 0) return WideEnds(i / kBlock)[i % kBlock];
+    return block + list_[i].end;
+  }
+  // The texts' buffer, handed over whole: Text reads nothing after it, Begin and End still say
+  // where each text lies in it.
+  SjisString ReleaseText() { return std::move(text_); }
   // The table entry of the piece's keyword, or nullptr.
   const TypMidSql* Keyword(size_t i) const {
     const unsigned k = list_[i].mark & kKeywordMask;
@@ -132,14 +144,6 @@ class SqlPieces {
   static constexpr uint32_t kWideBlock = uint32_t{1} << 31;
   static constexpr unsigned kKeywordMask = (1u << SqlPiece::kKeywordBits) - 1;
 
-  size_t Begin(size_t i) const {
-    return i % kBlock == 0 ? blocks_[i / kBlock] & ~kWideBlock : End(i - 1);
-  }
-  size_t End(size_t i) const {
-    const uint32_t block = blocks_[i / kBlock];
-    if ((block & kWideBlock) != 0) return WideEnds(i / kBlock)[i % kBlock];
-    return block + list_[i].end;
-  }
   // The ends of wide block b.
   const uint32_t* WideEnds(size_t b) const;
   uint32_t* WideEnds(size_t b) { return const_cast<uint32_t*>(std::as_const(*this).WideEnds(b)); }
