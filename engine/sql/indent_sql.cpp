@@ -137,6 +137,11 @@ char* PutLinePart(char* end, const PieceLine& line, size_t from, size_t to) {
 // Writes the piece's line with `spaces` more spaces at offset `pad` of it so that it ends at
 // `end`; returns where it begins.
 char* PutLineBackward(char* end, const PieceLine& line, size_t pad, size_t spaces) {
+  if (spaces == 0) {
+    end = PutBackward(end, line.blank.data(), line.blank.size());
+    end = PutBackward(end, line.text.data(), line.text.size());
+    return PutBackward(end, nullptr, line.indent);
+  }
   end = PutLinePart(end, line, pad, line.size());
   end = PutBackward(end, nullptr, spaces);
   return PutLinePart(end, line, 0, pad);
@@ -169,11 +174,12 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   // Deep nesting makes the indentation the square of the input: counted before it is allocated.
   size_t total = 0;
   LineBreaks sizing;
-  std::vector<bool> breaksBefore(pieces.size());  // the layout is written back to front
   for (size_t i = 0; i < pieces.size(); ++i) {
     const PieceLine line = LineOf(pieces, i, step, blank);
     const LineBreaks::Around breaks = sizing.Next(pieces, i, line);
-    breaksBefore[i] = breaks.before;
+    // From here on the flag says whether the line break in front is written: the layout is
+    // written back to front.
+    pieces.Set(i, SqlPiece::kBreakBefore, breaks.before);
     const size_t length = line.size() + (breaks.before ? 2 : 0) + (breaks.after ? 2 : 0);
     budget.Grow(length);
     total += length;
@@ -199,9 +205,9 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   char* at = first + total;
   size_t nextPad = padding.size();
   for (size_t i = pieces.size(); i-- > 0;) {
-    const size_t begin = pieces.Begin(i);
-    const PieceLine line = LineOf(
-        pieces.Level(i), std::string_view(first + begin, pieces.End(i) - begin), step, blank);
+    const auto [begin, size] = pieces.Where(i);
+    const PieceLine line =
+        LineOf(pieces.Level(i), std::string_view(first + begin, size), step, blank);
     size_t pad = 0, spaces = 0;
     if (nextPad > 0 && padding[nextPad - 1].piece == i) {
       pad = padding[nextPad - 1].at;
@@ -209,7 +215,7 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
     }
     if (pieces.Has(i, SqlPiece::kBreakAfter)) at = PutBackward(at, "\r\n", 2);
     at = PutLineBackward(at, line, pad, spaces);
-    if (breaksBefore[i]) at = PutBackward(at, "\r\n", 2);
+    if (pieces.Has(i, SqlPiece::kBreakBefore)) at = PutBackward(at, "\r\n", 2);
   }
   assert(at == first);
 }

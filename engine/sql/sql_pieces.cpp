@@ -14,7 +14,9 @@ void SqlPieces::Add(uint8_t keyword, bool breakBefore) {
   assert(keyword <= kKeywordMask);
   const size_t i = list_.size();
   const size_t b = i / kBlock;
-  if (i % kBlock == 0) blocks_.push_back(i == 0 ? 0 : static_cast<uint32_t>(End(i - 1)));
+  if (i % kBlock == 0) {
+    blocks_.push_back(i == 0 ? 0 : static_cast<uint32_t>(Where(i - 1).first + Where(i - 1).second));
+  }
   SqlPiece& piece = list_.emplace_back();
   const auto end = static_cast<uint32_t>(text_.size());
   if ((blocks_[b] & kWideBlock) == 0 && end - blocks_[b] > UINT16_MAX) {
@@ -35,6 +37,12 @@ void SqlPieces::Add(uint8_t keyword, bool breakBefore) {
   const unsigned breaks =
       (before ? SqlPiece::kBreakBefore : 0) | (after ? SqlPiece::kBreakAfter : 0);
   piece.mark = static_cast<uint8_t>(keyword | breaks << SqlPiece::kKeywordBits);
+}
+
+std::pair<size_t, size_t> SqlPieces::WhereInWideBlock(size_t i) const {
+  const uint32_t* const ends = WideEnds(i / kBlock);
+  const size_t begin = i % kBlock == 0 ? blocks_[i / kBlock] & ~kWideBlock : ends[i % kBlock - 1];
+  return {begin, ends[i % kBlock] - begin};
 }
 
 const uint32_t* SqlPieces::WideEnds(size_t b) const {

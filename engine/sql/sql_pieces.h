@@ -42,20 +42,19 @@ class SqlPieces {
   bool empty() const { return list_.empty(); }
 
   std::string_view Text(size_t i) const {
-    const size_t begin = Begin(i);
-    return std::string_view(text_).substr(begin, End(i) - begin);
+    const auto [begin, size] = Where(i);
+    return {text_.data() + begin, size};
   }
-  // Where the piece's text begins and ends in the texts' buffer.
-  size_t Begin(size_t i) const {
-    return i % kBlock == 0 ? blocks_[i / kBlock] & ~kWideBlock : End(i - 1);
-  }
-  size_t End(size_t i) const {
+  // Where the piece's text begins in the texts' buffer, and its size.
+  std::pair<size_t, size_t> Where(size_t i) const {
     const uint32_t block = blocks_[i / kBlock];
-    if ((block & kWideBlock) != 0) return WideEnds(i / kBlock)[i % kBlock];
-    return block + list_[i].end;
+    if ((block & kWideBlock) != 0) return WhereInWideBlock(i);
+    // Both ends in the block's records.
+    const size_t from = i % kBlock == 0 ? 0 : list_[i - 1].end;
+    return {block + from, list_[i].end - from};
   }
-  // The texts' buffer, handed over whole: Text reads nothing after it, Begin and End still say
-  // where each text lies in it.
+  // The texts' buffer, handed over whole: Text reads nothing after it, Where still says where
+  // each text lies in it.
   SjisString ReleaseText() { return std::move(text_); }
   // The table entry of the piece's keyword, or nullptr.
   const TypMidSql* Keyword(size_t i) const {
@@ -144,6 +143,7 @@ class SqlPieces {
   static constexpr uint32_t kWideBlock = uint32_t{1} << 31;
   static constexpr unsigned kKeywordMask = (1u << SqlPiece::kKeywordBits) - 1;
 
+  std::pair<size_t, size_t> WhereInWideBlock(size_t i) const;
   // The ends of wide block b.
   const uint32_t* WideEnds(size_t b) const;
   uint32_t* WideEnds(size_t b) { return const_cast<uint32_t*>(std::as_const(*this).WideEnds(b)); }

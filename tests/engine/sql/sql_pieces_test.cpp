@@ -78,7 +78,8 @@ TEST(SqlPiecesTest, RecordsReadBackAcrossLongPieces) {
     // Where each text lies in the buffer handed over.
     const std::string texts = pieces.ReleaseText();
     for (size_t i = 0; i < want.size(); ++i) {
-      ASSERT_EQ(texts.substr(pieces.Begin(i), pieces.End(i) - pieces.Begin(i)), want[i].text);
+      const auto [begin, size] = pieces.Where(i);
+      ASSERT_EQ(texts.substr(begin, size), want[i].text);
     }
   }
 }
