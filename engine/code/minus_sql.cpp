@@ -7,12 +7,12 @@
 
 namespace qb {
 
-SjisString MinusSQL(std::string_view text, const TypIni& ini) {
+void MinusSQL(std::string_view text, const TypIni& ini, TextSink& out) {
   const SjisString k = Trim(ini.Kugiri);
-  if (k.empty()) return SjisString();
+  if (k.empty()) return;
   const SjisString variable = Trim(ini.Hensu);
   const LineCount count = CountLines(text);
-  SjisString out, literal;
+  SjisString literal;
   out.reserve(count.bytes + 2 * count.lines);
   ForEachLine(text, [&](std::string_view line) {
     if (ini.Escape != EscapeStyle::None) {
@@ -29,7 +29,7 @@ SjisString MinusSQL(std::string_view text, const TypIni& ini) {
     }
     out.append(line).append("\r\n");
   });
-  return out;
+  out.Finish();
 }
 
 }  // namespace qb

@@ -24,13 +24,11 @@ bool At(std::string_view text, size_t pos, std::string_view k) {
 }  // namespace
 
 SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle style) {
-  SjisString out;
-  AppendEscapedLiteral(text, k, style, out);
-  return out;
+  return CollectText([&](TextSink& out) { AppendEscapedLiteral(text, k, style, out); });
 }
 
 void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle style,
-                          SjisString& out) {
+                          TextSink& out) {
   // Most lines hold neither the delimiter nor a backslash.
   if (style == EscapeStyle::None || k.empty() ||
       (text.find(k) == std::string_view::npos &&

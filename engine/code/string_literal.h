@@ -5,6 +5,7 @@
 
 #include "settings/code_profile.h"
 #include "text/sjis.h"
+#include "text/text_sink.h"
 
 namespace qb {
 
@@ -15,7 +16,7 @@ SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle 
 
 // The same appended to out.
 void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle style,
-                          SjisString& out);
+                          TextSink& out);
 
 // The literals of a line of code: the text of every literal delimited by k, in order, joined,
 // with the style's escapes undone ("\" followed by anything but k or "\" stays as written). A

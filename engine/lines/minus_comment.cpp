@@ -6,10 +6,9 @@
 
 namespace qb {
 
-SjisString MinusComment(std::string_view text, const TypIni& ini) {
+void MinusComment(std::string_view text, const TypIni& ini, TextSink& out) {
   const std::string_view mark = ini.Comment;
   const LineCount count = CountLines(text);
-  SjisString out;
   out.reserve(count.bytes + 2 * count.lines);
   ForEachLine(text, [&](std::string_view line) {
     // Byte comparisons at a fixed place, as the mark was added there; the place must be where
@@ -22,7 +21,7 @@ SjisString MinusComment(std::string_view text, const TypIni& ini) {
     }
     out.append(line).append("\r\n");
   });
-  return out;
+  out.Finish();
 }
 
 }  // namespace qb

@@ -29,11 +29,15 @@ size_t ColumnWidth(const std::vector<std::string_view>& column, int32_t tabWidth
 
 }  // namespace
 
-SjisString PosAlign(std::string_view text, const TypIni& ini, ResultBudget budget) {
+void PosAlign(std::string_view text, const TypIni& ini, ResultBudget budget, TextSink& out) {
   const std::string_view first = ini.Pos, second = ini.Pos2;
   const int32_t tabWidth = BeforePlusCntInUse(ini);
   const size_t count = CountLines(text).lines;
-  if (count < 2) return SjisString(text);
+  if (count < 2) {
+    out.append(text);
+    out.Finish();
+    return;
+  }
 
   // Per line: A before the first string, B from it up to the second, C from the second on; each
   // a view into the text.
@@ -83,7 +87,6 @@ SjisString PosAlign(std::string_view text, const TypIni& ini, ResultBudget budge
   }
   budget.Grow(total);
 
-  SjisString out;
   out.reserve(total);
   auto put = [&out](std::string_view column, size_t columnWidth) {
     out.append(column);
@@ -95,7 +98,7 @@ SjisString PosAlign(std::string_view text, const TypIni& ini, ResultBudget budge
     if (kept[i].c) out.append(c[i]);
     out.append("\r\n");
   }
-  return out;
+  out.Finish();
 }
 
 }  // namespace qb
