@@ -24,7 +24,8 @@ class CliOutput {
   void Finish();
 
  private:
-  void Convert(std::string_view complete);
+  // ascii: the bytes are known to be ASCII, which every encoding writes as it is.
+  void Convert(std::string_view complete, bool ascii);
 
   std::string_view lineEnd_;
   CliText& text_;

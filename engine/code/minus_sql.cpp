@@ -11,9 +11,11 @@ void MinusSQL(std::string_view text, const TypIni& ini, TextSink& out) {
   const SjisString k = Trim(ini.Kugiri);
   if (k.empty()) return;
   const SjisString variable = Trim(ini.Hensu);
-  const LineCount count = CountLines(text);
+  if (!out.Streams()) {
+    const LineCount count = CountLines(text);
+    out.reserve(count.bytes + 2 * count.lines);
+  }
   SjisString literal;
-  out.reserve(count.bytes + 2 * count.lines);
   ForEachLine(text, [&](std::string_view line) {
     if (ini.Escape != EscapeStyle::None) {
       // Every line read as code: the text of its literals.
