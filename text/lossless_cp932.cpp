@@ -106,6 +106,29 @@ std::optional<SjisString> LosslessCp932::EncodeUtf8(std::string_view utf8) {
 
 template <typename ForEach>
 std::optional<SjisString> LosslessCp932::EncodeChars(ForEach forEach, size_t sizeHint) {
+  {
+    // Most texts hold only characters that cp932 has, none of its user-defined area: then one
+    // pass writes them, and no stand-in is needed or changed.
+    SjisString out;
+    out.reserve(sizeHint);
+    bool plain = true;
+    const bool valid = forEach([&](std::string_view ascii) { out.append(ascii); },
+                               [&](char32_t cp) {
+                                 if (!plain) return;
+                                 if (cp < 0x80) {
+                                   out.push_back(static_cast<char>(cp));
+                                   return;
+                                 }
+                                 const std::optional<uint16_t> code = EncodeCached(cp);
+                                 if (!code || IsStandInCode(*code)) {
+                                   plain = false;
+                                   return;
+                                 }
+                                 AppendCode(out, *code);
+                               });
+    if (!valid) return std::nullopt;
+    if (plain) return out;
+  }
   // Codes this text uses itself can serve as no stand-in.
   std::unordered_set<uint16_t> usedByText;
   std::vector<char32_t> needStandIn;

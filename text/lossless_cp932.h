@@ -48,7 +48,8 @@ class LosslessCp932 {
 
  private:
   // forEach(ascii, f) gives the text in order, runs of ASCII bytes to ascii (or every character to
-  // f), the other characters to f(cp); it returns false for invalid bytes. It is called twice.
+  // f), the other characters to f(cp); it returns false for invalid bytes. It is called up to
+  // three times.
   template <typename ForEach>
   std::optional<SjisString> EncodeChars(ForEach forEach, size_t sizeHint);
   // Runs of ASCII bytes to putAscii, every other character to put.

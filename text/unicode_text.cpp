@@ -5,7 +5,7 @@
 
 namespace qb {
 
-size_t AsciiRunEnd(std::string_view bytes, size_t i) {
+size_t AsciiRunEndFrom(std::string_view bytes, size_t i) {
   // 32 and then eight bytes at a time: a byte loop is not vectorised.
   constexpr uint64_t kHighBits = 0x8080808080808080u;
   while (bytes.size() - i >= 32) {

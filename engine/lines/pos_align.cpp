@@ -12,6 +12,8 @@ namespace qb {
 namespace {
 
 bool IsBlankText(std::string_view s) {
+  // Most columns end in a character, and indented lines start with many blanks.
+  if (!s.empty() && !IsBlank(static_cast<unsigned char>(s.back()))) return false;
   for (char c : s) {
     if (!IsBlank(static_cast<unsigned char>(c))) return false;
   }
