@@ -61,14 +61,14 @@ int main(int argc, char** argv) {
 #else
     std::vector<std::string> args(argv + 1, argv + argc);
 #endif
-    std::string input;
+    qb::InputBytes input;
     bool needsInput =
         args.empty() || (args[0] != "--help" && args[0] != "-h" && args[0] != "profiles");
     if (needsInput) input = qb::ReadStandardInput();
     std::string err;
     // The output goes out as it is made; a write that fails ends the run with its message.
     int status = qb::RunCli(
-        args, input,
+        args, input.View(),
         [](std::string_view bytes) { qb::WriteStream(stdout, bytes, "standard output"); }, err);
     std::string writeError;
     try {

@@ -15,6 +15,8 @@ struct Utf8Char {
 };
 Utf8Char Utf8CharAt(std::string_view utf8, size_t i);
 void AppendUtf8(std::string& out, char32_t cp);
+// The UTF-8 bytes of cp written at out, which has room for four; returns how many.
+size_t WriteUtf8(char* out, char32_t cp);
 
 // The end of the run of ASCII bytes that starts at i (i itself when bytes[i] is none); ASCII is
 // the same bytes in UTF-8 and cp932. Between double-byte characters it is asked at every one, so
