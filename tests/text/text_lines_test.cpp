@@ -35,6 +35,18 @@ TEST(SplitLines, CrLfLoneLfAndLoneCrEachEndALine) {
   }
 }
 
+// The line ends are looked for many bytes at a time: each kind at every place in a block and
+// across its end, and lines that end without one.
+TEST(SplitLines, LineEndsAnywhereInLongLines) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    for (size_t n = 0; n < 70; ++n) {
+      const std::string a(n, 'a'), b(70 - n, '\xfc');
+      EXPECT_EQ(SplitLines(a + end + b), (n == 70 ? Lines{a} : Lines{a, b})) << n;
+      EXPECT_EQ(SplitLines(a + end + end + b + end), (Lines{a, "", b})) << n;
+    }
+  }
+}
+
 TEST(LinesToText, EveryLineEndsWithCrLf) {
   EXPECT_EQ(LinesToText({"a", ""}), "a\r\n\r\n");
   EXPECT_EQ(LinesToText({}), "");
