@@ -22,5 +22,7 @@ void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle
 // with the style's escapes undone ("\" followed by anything but k or "\" stays as written). A
 // literal that the line does not close runs to its end. found tells whether the line has one.
 SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle style, bool& found);
+// The same appended to out; returns found.
+bool AppendLiterals(std::string_view line, std::string_view k, EscapeStyle style, SjisString& out);
 
 }  // namespace qb
