@@ -46,6 +46,7 @@ OURS = [
     ("realistic-10mb", "indent-plus-sql", []),
     ("ja-cp932-10mb", "plus-sql", ["--encoding", "cp932"]),
     ("ja-utf8-10mb", "plus-sql", ["--encoding", "utf-8"]),
+    ("ja-cp932-10mb", "pos-align", ["--encoding", "cp932", "--set", "Pos=="]),
     ("ja-utf8-10mb", "pos-align", ["--encoding", "utf-8", "--set", "Pos=="]),
     ("ja-utf8-10mb", "indent-sql", ["--encoding", "utf-8"]),
 ]
