@@ -1,22 +1,13 @@
 #include "ui/form.h"
 
-#include <algorithm>
-
 namespace qb {
 
-std::vector<TForm*>& TForm::LiveForms() {
-  static std::vector<TForm*> forms;
-  return forms;
-}
-
 TForm::~TForm() {
-  std::erase(LiveForms(), this);
+  screen_.Remove(this);
 }
 
-bool TForm::IsLiveForm(const TForm* form) {
-  if (!form) return false;
-  const auto& forms = LiveForms();
-  return std::find(forms.begin(), forms.end(), form) != forms.end() && form->Handle();
+bool TForm::IsLiveForm(const ScreenForms& screen, const TForm* form) {
+  return form && screen.Contains(form) && form->Handle();
 }
 
 void TForm::Create(const std::wstring& caption, int width96, int height96, int dpi, HWND parent) {

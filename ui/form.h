@@ -1,4 +1,4 @@
-// A form: a window with a name and a caption, known to the list of live forms, shown and hidden
+// A form: a window with a name and a caption, known to the screen's list of forms, shown and hidden
 // through Show and Hide so that its FormShow and FormHide events run. Panel forms start as
 // hidden top-level windows and are taken into a TFormPanel as borderless children.
 #pragma once
@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/screen_forms.h"
 #include "ui/win/control_layout.h"
 #include "ui/win/window_base.h"
 
@@ -17,9 +18,9 @@ namespace qb {
 
 class TForm : public WindowBase {
  public:
-  explicit TForm(std::wstring name) : name_(std::move(name)), serial_(++lastSerial_) {
-    LiveForms().push_back(this);
-  }
+  // The form enters the screen's list, which must outlive it.
+  TForm(ScreenForms& screen, std::wstring name)
+      : screen_(screen), name_(std::move(name)), serial_(screen.Add(this)) {}
   ~TForm() override;
 
   // Makes the hidden window (caption given, design size in 96-DPI pixels) and its controls: a
@@ -43,9 +44,8 @@ class TForm : public WindowBase {
   void ApplyDpi(int dpi);
   int Dpi() const { return layout_.Dpi(); }
 
-  // The screen's list of forms: every form that exists, first created first.
-  static const std::vector<TForm*>& ScreenForms() { return LiveForms(); }
-  static bool IsLiveForm(const TForm* form);
+  // The form is still in the screen's list and has its window.
+  static bool IsLiveForm(const ScreenForms& screen, const TForm* form);
 
  protected:
   virtual void CreateControls() = 0;
@@ -73,10 +73,7 @@ class TForm : public WindowBase {
   ControlLayout layout_;
 
  private:
-  static std::vector<TForm*>& LiveForms();
-
-  static inline uint64_t lastSerial_ = 0;
-
+  ScreenForms& screen_;
   std::wstring name_;
   uint64_t serial_;
   std::unordered_map<HWND, COLORREF> colors_;

@@ -38,7 +38,7 @@ void TFormPanel::SetForm(TForm* form) {
   }
   hostedForm_ = form;
   hostedSerial_ = form ? form->Serial() : 0;
-  if (!TForm::IsLiveForm(form)) {
+  if (!TForm::IsLiveForm(screen_, form)) {
     hostedForm_ = nullptr;
     captionText_.clear();
     return;
@@ -93,17 +93,17 @@ void TFormPanel::SetFormName(const std::wstring& name) {
   if (!nameText_.empty()) captionText_.clear();
 }
 
-TForm* TFormPanel::FindFormByCaption(const std::wstring& caption) {
+TForm* TFormPanel::FindFormByCaption(const std::wstring& caption) const {
   TForm* found = nullptr;
-  for (TForm* form : TForm::ScreenForms()) {
+  for (TForm* form : screen_.Forms()) {
     if (form->Handle() && form->Caption() == caption) found = form;
   }
   return found;
 }
 
-TForm* TFormPanel::FindFormByName(const std::wstring& name) {
+TForm* TFormPanel::FindFormByName(const std::wstring& name) const {
   TForm* found = nullptr;
-  for (TForm* form : TForm::ScreenForms()) {
+  for (TForm* form : screen_.Forms()) {
     if (form->Handle() && form->Name() == name) found = form;
   }
   return found;

@@ -32,7 +32,8 @@ class TFormPanel : public WindowBase {
     LONG_PTR Style = 0;
   };
 
-  TFormPanel() = default;
+  // Forms are looked up in the screen's list, which must outlive the panel.
+  explicit TFormPanel(const ScreenForms& screen) : screen_(screen) {}
   ~TFormPanel() override;
 
   // The panel as a child of parent at a rectangle in device pixels. The form name and caption
@@ -45,8 +46,9 @@ class TFormPanel : public WindowBase {
   void SetForm(TForm* form);
   // The hosted form while it exists; a form released meanwhile reads as none.
   TForm* HostedForm() const {
-    return TForm::IsLiveForm(hostedForm_) && hostedForm_->Serial() == hostedSerial_ ? hostedForm_
-                                                                                    : nullptr;
+    return TForm::IsLiveForm(screen_, hostedForm_) && hostedForm_->Serial() == hostedSerial_
+               ? hostedForm_
+               : nullptr;
   }
 
   std::wstring FormCaption() const;
@@ -56,8 +58,8 @@ class TFormPanel : public WindowBase {
   bool PendingLookup() const { return pendingLookup_; }
 
   // The last form in the screen's list whose caption (name) equals the text exactly.
-  static TForm* FindFormByCaption(const std::wstring& caption);
-  static TForm* FindFormByName(const std::wstring& name);
+  TForm* FindFormByCaption(const std::wstring& caption) const;
+  TForm* FindFormByName(const std::wstring& name) const;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -65,6 +67,7 @@ class TFormPanel : public WindowBase {
  private:
   void FitHostedForm();
 
+  const ScreenForms& screen_;
   TForm* hostedForm_ = nullptr;
   uint64_t hostedSerial_ = 0;
   std::wstring captionText_;

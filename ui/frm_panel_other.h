@@ -19,8 +19,8 @@ namespace qb {
 class TFrmPanel_Other : public TForm {
  public:
   // ini: the settings the page shows and stores into.
-  TFrmPanel_Other(KeyNamePort& keyNames, const FilePath& exePath, TypIni& ini)
-      : TForm(L"FrmPanel_Other"), ini_(ini), hotKeyList_(keyNames), exePath_(exePath) {}
+  TFrmPanel_Other(ScreenForms& screen, KeyNamePort& keyNames, const FilePath& exePath, TypIni& ini)
+      : TForm(screen, L"FrmPanel_Other"), ini_(ini), hotKeyList_(keyNames), exePath_(exePath) {}
   ~TFrmPanel_Other() override { DestroyWindowNow(); }
 
   void GetDataObject();

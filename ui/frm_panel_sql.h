@@ -11,7 +11,7 @@ namespace qb {
 class TFrmPanel_SQL : public TForm {
  public:
   // ini: the settings the page shows and stores into.
-  explicit TFrmPanel_SQL(TypIni& ini) : TForm(L"FrmPanel_SQL"), ini_(ini) {}
+  TFrmPanel_SQL(ScreenForms& screen, TypIni& ini) : TForm(screen, L"FrmPanel_SQL"), ini_(ini) {}
   ~TFrmPanel_SQL() override { DestroyWindowNow(); }
 
   // Copies the settings into the controls.

@@ -20,8 +20,11 @@ namespace qb {
 class TFrmPanel_Teikei : public TForm, private PhraseEditorUi {
  public:
   // ini and items: the settings and the phrase list the page shows and stores into.
-  TFrmPanel_Teikei(TypIni& ini, std::vector<TypFixed>& items)
-      : TForm(L"FrmPanel_Teikei"), ini_(ini), items_(items), editor_(TrlFixed.Items(), *this) {}
+  TFrmPanel_Teikei(ScreenForms& screen, TypIni& ini, std::vector<TypFixed>& items)
+      : TForm(screen, L"FrmPanel_Teikei"),
+        ini_(ini),
+        items_(items),
+        editor_(TrlFixed.Items(), *this) {}
   ~TFrmPanel_Teikei() override { DestroyWindowNow(); }
 
   void GetDataObject();

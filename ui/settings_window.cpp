@@ -84,17 +84,18 @@ bool SettingsWindow::CreateForms() {
     CreateWindowControls();
     int dpi = layout_.Dpi();
     if (!PanelSql) {
-      auto form = std::make_unique<TFrmPanel_SQL>(ini_);
+      auto form = std::make_unique<TFrmPanel_SQL>(screen_, ini_);
       form->Create(L"FrmPanel_SQL", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelSql = std::move(form);
     }
     if (!PanelTeikei) {
-      auto form = std::make_unique<TFrmPanel_Teikei>(ini_, items_);
+      auto form = std::make_unique<TFrmPanel_Teikei>(screen_, ini_, items_);
       form->Create(L"FrmPanel_Teikei", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelTeikei = std::move(form);
     }
     if (!PanelOther) {
-      auto form = std::make_unique<TFrmPanel_Other>(host_.KeyNames(), host_.ExeFile(), ini_);
+      auto form =
+          std::make_unique<TFrmPanel_Other>(screen_, host_.KeyNames(), host_.ExeFile(), ini_);
       form->Create(L"FrmPanel_Other", kPageWidth96, kPageHeight96, dpi, FplSelect.Handle());
       PanelOther = std::move(form);
     }

@@ -15,6 +15,7 @@
 #include "ui/frm_panel_sql.h"
 #include "ui/frm_panel_teikei.h"
 #include "ui/main_form_host.h"
+#include "ui/screen_forms.h"
 #include "ui/win/control_layout.h"
 #include "ui_models/settings_window/settings_window_flow.h"
 
@@ -24,7 +25,7 @@ class SettingsWindow : private SettingsWindowSteps {
  public:
   // ini and items: the program's settings and phrase list, which the pages show and OK stores.
   SettingsWindow(MainFormHost& host, TypIni& ini, std::vector<TypFixed>& items)
-      : host_(host), ini_(ini), items_(items) {}
+      : host_(host), ini_(ini), items_(items), FplSelect(screen_) {}
   ~SettingsWindow() override;
 
   // Opens the settings window (tray left click, "メインウィンドウを開く(&O)"); with a tab, on
@@ -39,6 +40,9 @@ class SettingsWindow : private SettingsWindowSteps {
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // Every message of the loop before it is dispatched (dialog keys); true when consumed.
   bool PreTranslateMessage(MSG& message);
+
+  // The list the pages are known by while they exist.
+  const ScreenForms& Screen() const { return screen_; }
 
   void TabSelectChange();
   void CmdOKClick() { ConfirmSettingsWindow(*this); }
@@ -85,6 +89,8 @@ class SettingsWindow : private SettingsWindowSteps {
   std::optional<int> openOnTab_;
   std::optional<POINT> leftAt_;  // where the window was when it was last hidden
   HWND TabSelect = nullptr, CmdOK = nullptr, CmdCancel = nullptr, CmdHelp = nullptr;
+  // Declared before the panel and the pages, which it outlives.
+  ScreenForms screen_;
   TFormPanel FplSelect;
   std::unique_ptr<TFrmPanel_SQL> PanelSql;
   std::unique_ptr<TFrmPanel_Teikei> PanelTeikei;

@@ -230,10 +230,10 @@ TEST(SettingsWindow, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
   HANDLE self = GetCurrentProcess();
   DWORD gdi = GetGuiResources(self, GR_GDIOBJECTS), user = GetGuiResources(self, GR_USEROBJECTS);
   int windows = ThreadWindows();
-  size_t forms = TForm::ScreenForms().size();
+  size_t forms = main.settings.Screen().Forms().size();
   for (int i = 0; i < 100; ++i) cycle(i % 3);
   EXPECT_EQ(ThreadWindows(), windows);
-  EXPECT_EQ(TForm::ScreenForms().size(), forms);
+  EXPECT_EQ(main.settings.Screen().Forms().size(), forms);
   EXPECT_EQ(forms, 0u);
   // Zero where the system does not count (Wine); then the window count above stands alone.
   EXPECT_LE(GetGuiResources(self, GR_GDIOBJECTS), gdi);
@@ -244,7 +244,7 @@ TEST(SettingsWindow, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
 // A form to host: a plain top-level window with a menu.
 class PlainForm : public TForm {
  public:
-  PlainForm() : TForm(L"PlainForm") {}
+  explicit PlainForm(ScreenForms& screen) : TForm(screen, L"PlainForm") {}
   ~PlainForm() override { DestroyWindowNow(); }
   int shows = 0, hides = 0;
 
@@ -256,12 +256,13 @@ class PlainForm : public TForm {
 
 TEST(TFormPanel, TakesAFormInAndGivesItsAppearanceBack) {
   FakeMainForm main;
-  PlainForm form;
+  ScreenForms screen;
+  PlainForm form(screen);
   form.Create(L"Plain caption", 200, 100, 96);
   LONG_PTR style = GetWindowLongPtrW(form.Handle(), GWL_STYLE);
   LONG_PTR exStyle = GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE);
   {
-    TFormPanel panel;
+    TFormPanel panel(screen);
     panel.Create(main.Handle(), RECT{8, 24, 8 + 305, 24 + 381});
     panel.SetForm(&form);
     EXPECT_EQ(panel.HostedForm(), &form);
@@ -283,9 +284,9 @@ TEST(TFormPanel, TakesAFormInAndGivesItsAppearanceBack) {
     EXPECT_EQ(form.shows, 2);
     EXPECT_EQ(form.hides, 1);
 
-    EXPECT_EQ(TFormPanel::FindFormByName(L"PlainForm"), &form);
-    EXPECT_EQ(TFormPanel::FindFormByCaption(L"Plain caption"), &form);
-    EXPECT_EQ(TFormPanel::FindFormByCaption(L"plain caption"), nullptr) << "exact, with case";
+    EXPECT_EQ(panel.FindFormByName(L"PlainForm"), &form);
+    EXPECT_EQ(panel.FindFormByCaption(L"Plain caption"), &form);
+    EXPECT_EQ(panel.FindFormByCaption(L"plain caption"), nullptr) << "exact, with case";
   }
   // The panel is gone: the form has its own appearance back, hidden, on the desktop.
   EXPECT_FALSE(form.Visible());
@@ -296,14 +297,15 @@ TEST(TFormPanel, TakesAFormInAndGivesItsAppearanceBack) {
 
 TEST(TFormPanel, AReleasedFormReadsAsNoneEvenWhenAnotherTakesItsPlace) {
   FakeMainForm main;
-  TFormPanel panel;
+  ScreenForms screen;
+  TFormPanel panel(screen);
   panel.Create(main.Handle(), RECT{0, 0, 100, 100});
-  auto first = std::make_unique<PlainForm>();
+  auto first = std::make_unique<PlainForm>(screen);
   first->Create(L"", 50, 50, 96);
   panel.SetForm(first.get());
   first.reset();
   // The allocator tends to hand the same block to the next form of the same size.
-  auto second = std::make_unique<PlainForm>();
+  auto second = std::make_unique<PlainForm>(screen);
   second->Create(L"", 50, 50, 96);
   EXPECT_EQ(panel.HostedForm(), nullptr);
   panel.SetForm(second.get());
@@ -314,18 +316,19 @@ TEST(TFormPanel, AReleasedFormReadsAsNoneEvenWhenAnotherTakesItsPlace) {
 
 TEST(TFormPanel, LookupsDuringCreationAreTriedAgainAtTheFirstPaint) {
   FakeMainForm main;
-  TFormPanel panel;
+  ScreenForms screen;
+  TFormPanel panel(screen);
   panel.Create(main.Handle(), RECT{0, 0, 100, 100}, {}, L"LateForm");
   EXPECT_TRUE(panel.PendingLookup());
   EXPECT_EQ(panel.HostedForm(), nullptr);
   class LateForm : public TForm {
    public:
-    LateForm() : TForm(L"LateForm") {}
+    explicit LateForm(ScreenForms& screen) : TForm(screen, L"LateForm") {}
     ~LateForm() override { DestroyWindowNow(); }
 
    protected:
     void CreateControls() override {}
-  } late;
+  } late(screen);
   late.Create(L"", 50, 50, 96);
   ShowWindow(main.Handle(), SW_SHOWNA);  // a child: the stage is shown
   UpdateWindow(panel.Handle());
