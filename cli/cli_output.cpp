@@ -11,15 +11,15 @@ namespace qb {
 namespace {
 
 // Where the last whole character of the bytes ends: before a lead byte that ends them. The bytes
-// start where a character does, and from is one such place.
-size_t WholeCharactersEnd(std::string_view bytes, size_t from) {
-  size_t i = from;
-  while (i < bytes.size()) {
-    i = AsciiRunEnd(bytes, i);
-    if (i == bytes.size()) break;
-    i += IsLeadByte(static_cast<unsigned char>(bytes[i])) ? 2 : 1;
+// start where a character does. A byte that is no lead byte ends a character, so only the lead
+// bytes behind the last such byte need counting: an odd number leaves the last one alone.
+size_t WholeCharactersEnd(std::string_view bytes) {
+  size_t leads = 0;
+  while (leads < bytes.size() &&
+         IsLeadByte(static_cast<unsigned char>(bytes[bytes.size() - 1 - leads]))) {
+    ++leads;
   }
-  return i > bytes.size() ? bytes.size() - 1 : bytes.size();
+  return bytes.size() - leads % 2;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void CliOutput::Put(std::string_view piece) {
   const std::string_view whole = bytes.substr(0, end);
   // ASCII is the same bytes in UTF-8.
   const size_t ascii = text_.ConvertsOut() ? AsciiRunEnd(whole, 0) : end;
-  if (ascii < end) end = WholeCharactersEnd(whole, ascii);
+  if (ascii < end) end = WholeCharactersEnd(whole);
   held_.assign(bytes.substr(end));
   Convert(bytes.substr(0, end), ascii >= end);
 }

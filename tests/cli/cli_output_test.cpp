@@ -11,10 +11,11 @@
 namespace qb {
 namespace {
 
-// The hard places of the output: CR LF, lone CR and LF, Japanese, single-byte katakana, a lead
-// byte before a CR, and a lone lead byte at the very end.
+// The hard places of the output: CR LF, lone CR and LF, Japanese (亜 has a trail byte that could
+// lead), single-byte katakana, a lead byte before a CR, and a lone lead byte at the very end.
 const std::string kText =
-    "a\r\n\x95\x5c\r\x82\xa0\n\xb1\r\n\x81\r\nx\r\r\n\x82\xa0\x82\xa2\r\n\x88";
+    "a\r\n\x95\x5c\r\x82\xa0\n\xb1\r\n\x81\r\nx\r\r\n\x82\xa0\x82\xa2\r\n"
+    "\x88\x9f\x88\x9f\x88\x9f\r\n\xfc\xfc\xfc\n\x88";
 
 std::string Whole(CliEncoding encoding, std::string_view lineEnd) {
   std::string text = kText;
