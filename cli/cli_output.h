@@ -25,6 +25,7 @@ class CliOutput {
 
  private:
   // ascii: the bytes are known to be ASCII, which every encoding writes as it is.
+  void PutSlice(std::string_view piece);
   void Convert(std::string_view complete, bool ascii);
 
   std::string_view lineEnd_;

@@ -50,6 +50,23 @@ TEST(CliOutput, PiecesCutAnywhereGiveTheWholeTextsBytes) {
   }
 }
 
+// A whole result handed on at once is converted in slices, cut wherever they fall.
+TEST(CliOutput, ALargePieceGivesTheWholeTextsBytes) {
+  std::string large;
+  while (large.size() < (size_t{200} << 10)) large += kText.substr(0, kText.size() - 1) + "b";
+  for (std::string_view lineEnd : {"\r\n", "\n"}) {
+    std::string want = large;
+    ConvertCrLf(want, lineEnd);
+    CliText text(CliEncoding::Utf8);
+    want = text.Out(std::move(want));
+    std::string out;
+    CliOutput output(lineEnd, text, [&out](std::string_view bytes) { out += bytes; });
+    output.Put(large);
+    output.Finish();
+    EXPECT_EQ(out, want) << lineEnd.size();
+  }
+}
+
 // A write that fails stops the operation with its error instead of a success.
 TEST(CliOutput, AFailedWriteEndsTheRun) {
   std::string input;
