@@ -138,14 +138,18 @@ void BM_IndentSQL(benchmark::State& state) {
 }
 BENCHMARK(BM_IndentSQL)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
 
+// The corpus script of the benchmark's size; empty, with the benchmark skipped, without a corpus.
+SjisString CorpusScriptOrSkip(benchmark::State& state) {
+  SjisString text = CorpusScript(state.range(0));
+  if (text.empty()) state.SkipWithError("no SQL corpus beside the source tree (../shared/corpus)");
+  return text;
+}
+
 // A script of real statements: the output must grow with the input as the time does.
 void BM_IndentSQLCorpus(benchmark::State& state) {
   TypIni ini;
-  const SjisString text = CorpusScript(state.range(0));
-  if (text.empty()) {
-    state.SkipWithError("no SQL corpus beside the source tree (../shared/corpus)");
-    return;
-  }
+  const SjisString text = CorpusScriptOrSkip(state);
+  if (text.empty()) return;
   size_t out = 0;
   for (auto _ : state) {
     const SjisString laid = IndentSQL(text, ini);
@@ -157,6 +161,21 @@ void BM_IndentSQLCorpus(benchmark::State& state) {
   state.counters["out_ratio"] = static_cast<double>(out) / static_cast<double>(text.size());
 }
 BENCHMARK(BM_IndentSQLCorpus)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
+
+// The same script on a given number of threads from any size on: where threads begin to pay,
+// and how far they take it. Wall time, since the work is spread over threads.
+void BM_IndentSQLCorpusOnThreads(benchmark::State& state) {
+  TypIni ini;
+  const SjisString text = CorpusScriptOrSkip(state);
+  if (text.empty()) return;
+  const LayoutThreads threads{static_cast<size_t>(state.range(1)), 0};
+  for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text, ini, ResultBudget(), threads));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_IndentSQLCorpusOnThreads)
+    ->ArgsProduct({{kMB / 16, kMB / 4, kMB, 10 * kMB}, {1, 2, 4, 8}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_IndentSQLAdversarial(benchmark::State& state) {
   TypIni ini;

@@ -5,7 +5,8 @@
 # Usage: scripts/test.sh [STAGE...]   (no stage: all of them, in this order)
 #   format    clang-format --dry-run -Werror over the C++ sources, and the layer check
 #             (scripts/check_layers.py: no include points against the layers)
-#   unit      native unit tests and command-line golden cases, then the same under ASan and UBSan
+#   unit      native unit tests and command-line golden cases, then the same under ASan and UBSan,
+#             then the tests of what runs on several threads under ThreadSanitizer
 #   windows   the unit tests cross-compiled, under Wine (ctest in the Windows build)
 #   package   the release zip: imports of Windows DLLs only, the size limit
 #   e2e       quillbox.exe under Wine: the scenarios, the settings window, line ends and undo,
@@ -29,6 +30,8 @@ stage_unit() {
   local status=0
   { scripts/build.sh native && ctest --preset native -j "$(nproc)"; } || status=1
   { scripts/build.sh clang-sanitize && ctest --preset clang-sanitize -j "$(nproc)"; } || status=1
+  { scripts/build.sh clang-tsan && TSAN_OPTIONS=halt_on_error=1 build/clang-tsan/tests/quillbox_tests \
+      --gtest_filter='*SideBySide*:*Share*'; } || status=1
   return $status
 }
 stage_windows() {

@@ -17,6 +17,24 @@ ResultTooLargeError::ResultTooLargeError() : QuillboxError("結果が大きす�
 void ResultBudget::Grow(size_t bytes) {
   if (bytes > limit_ - used_) throw ResultTooLargeError();
   used_ += bytes;
+  if (pool_ != nullptr && (unsettled_ += bytes) >= kSettleBytes) Settle();
+}
+
+ResultBudget ResultBudget::Share(std::atomic<size_t>& pool) const {
+  ResultBudget part(limit_);
+  part.used_ = used_;
+  part.pool_ = &pool;
+  return part;
+}
+
+void ResultBudget::Settle() {
+  if (pool_ == nullptr || unsettled_ == 0) return;
+  // Never past the limit, so that the sum cannot wrap: a part that would take it there throws.
+  size_t pooled = pool_->load(std::memory_order_relaxed);
+  do {
+    if (unsettled_ > limit_ - pooled) throw ResultTooLargeError();
+  } while (!pool_->compare_exchange_weak(pooled, pooled + unsettled_, std::memory_order_relaxed));
+  unsettled_ = 0;
 }
 
 }  // namespace qb

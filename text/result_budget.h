@@ -6,6 +6,7 @@
 // instead of taking all memory, and the clipboard keeps what it held.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 #include "text/quillbox_error.h"
@@ -37,9 +38,23 @@ class ResultBudget {
 
   size_t Used() const { return used_; }
 
+  // A budget for one of several parts of this result that threads build side by side. All the
+  // parts count into `pool`, which starts at Used() and stays within the limit: a part adds what
+  // it has counted every kSettleBytes and at Settle(), so that the parts together run at most
+  // that far per part past the limit before one of them throws. The pool then holds this
+  // budget's use and that of every part settled.
+  ResultBudget Share(std::atomic<size_t>& pool) const;
+  // Adds what this part has counted since it last did to the pool; throws ResultTooLargeError
+  // when the pool would then pass the limit. Nothing for a budget that is no part.
+  void Settle();
+
+  static constexpr size_t kSettleBytes = size_t{256} << 10;
+
  private:
   size_t limit_ = static_cast<size_t>(-1);
   size_t used_ = 0;
+  std::atomic<size_t>* pool_ = nullptr;  // the parts' common count, for a part
+  size_t unsettled_ = 0;                 // counted, not yet in the pool
 };
 
 }  // namespace qb

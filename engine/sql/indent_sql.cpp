@@ -1,14 +1,21 @@
 #include "engine/sql/indent_sql.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <stop_token>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/sql/align_as_fields.h"
 #include "engine/sql/compute_levels.h"
 #include "engine/sql/piece_line.h"
 #include "engine/sql/piece_scanner.h"
+#include "engine/sql/side_by_side.h"
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
 #include "engine/sql/sql_line_join.h"
@@ -177,36 +184,179 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   out.resize(written + static_cast<size_t>(at - first));
 }
 
+// What every statement's layout reads.
+struct StatementLayout {
+  const TypIni& ini;
+  const KeyWordSet keyWords;
+  const KeywordMatcher matcher;
+  explicit StatementLayout(const TypIni& settings)
+      : ini(settings), matcher(SqlKeywords(), settings.KyoseiKaigyo) {}
+
+  // The statement laid out and appended to out.
+  void Append(std::string_view statement, ResultBudget& budget, SjisString& out) const {
+    LayOutStatement(MarkStatement(statement, keyWords, ini), matcher, ini, budget, out);
+  }
+  // The statements laid out one after another, a line break between each two, appended to out.
+  void AppendRun(std::span<const std::string_view> run, ResultBudget& budget,
+                 SjisString& out) const {
+    for (size_t i = 0; i < run.size(); ++i) {
+      if (i > 0) {
+        budget.Grow(2);
+        out.append("\r\n");
+      }
+      Append(run[i], budget, out);
+    }
+  }
+};
+
+// The last statement as MarkStatement leaves it, without its final ";" when ini.LastKanma says
+// so. The joined text is read no more after it: a script of one long statement lays out in the
+// memory it held.
+SjisString MarkLast(JoinedSql& joined, std::string_view last, const StatementLayout& layout) {
+  SjisString dropped;
+  if (layout.ini.LastKanma) {
+    // Only a ";" behind which stand blanks and comments alone can go: the copy is made then.
+    const std::string_view core = TrimTrailingComments(last);
+    if (!core.empty() && core.back() == ';') last = dropped = DropLastSemicolon(last);
+  }
+  SjisString marked = MarkStatement(last, layout.keyWords, layout.ini);
+  SjisString().swap(joined.text);
+  return marked;
+}
+
+// Laid-out statements appended with their comments back, the comments taken in order.
+class RestoringOut {
+ public:
+  RestoringOut(std::span<const SjisString> comments, SjisString& out)
+      : left_(comments), out_(out) {}
+
+  // Lays out the statement through `lay(budget, into)` and appends it.
+  template <typename Lay>
+  void Append(Lay&& lay, ResultBudget& budget) {
+    if (left_.empty()) return lay(budget, out_);  // nothing to put back: straight in
+    laid_.clear();
+    lay(budget, laid_);
+    left_ = left_.subspan(AppendRestored(laid_, left_, out_));
+  }
+
+ private:
+  std::span<const SjisString> left_;
+  SjisString& out_;
+  SjisString laid_;  // one statement's layout, its room kept for the next
+};
+
+// The text a run of statements of the joined text covers.
+std::string_view TextOf(std::span<const std::string_view> run) {
+  return {run.front().data(), run.back().data() + run.back().size()};
+}
+
+// The statements before the last laid out in runs side by side, each run with its comments back
+// into a string of its own, a line break in front of each but the first. The runs' budgets draw
+// on one pool, so that together they stay near the budget's limit; the budget counts all of it.
+// Returns the parts and how many comments they hold.
+std::pair<std::vector<SjisString>, size_t> LayOutSideBySide(
+    std::span<const std::string_view> statements, const JoinedSql& joined, size_t threads,
+    const StatementLayout& layout, ResultBudget& budget) {
+  const auto runs = StatementRuns(statements, threads);
+  // Where each run's comments begin: each run starts outside quoted runs, so its stand-ins are
+  // counted on its own.
+  std::vector<size_t> firstComment(runs.size() + 1, 0);
+  if (!joined.comments.empty()) {
+    RunSideBySide(runs.size(), [&](size_t run, std::stop_token) {
+      firstComment[run + 1] = CountStandIns(TextOf(runs[run]));
+    });
+    for (size_t run = 0; run < runs.size(); ++run) firstComment[run + 1] += firstComment[run];
+  }
+  std::vector<SjisString> parts(runs.size());
+  std::atomic<size_t> pool = budget.Used();
+  RunSideBySide(runs.size(), [&](size_t run, std::stop_token stop) {
+    ResultBudget share = budget.Share(pool);
+    SjisString& part = parts[run];
+    // About the run's size: the layout keeps the text and adds a little.
+    const size_t bytes = TextOf(runs[run]).size();
+    part.reserve(bytes + bytes / 8);
+    RestoringOut out(std::span(joined.comments).subspan(firstComment[run]), part);
+    for (size_t i = 0; i < runs[run].size() && !stop.stop_requested(); ++i) {
+      if (run > 0 || i > 0) {
+        share.Grow(2);
+        part.append("\r\n");
+      }
+      out.Append([&](ResultBudget& b, SjisString& into) { layout.Append(runs[run][i], b, into); },
+                 share);
+    }
+    share.Settle();
+  });
+  budget.Grow(pool.load() - budget.Used());  // within the limit: the pool never passes it
+  return {std::move(parts), firstComment.back()};
+}
+
+// IndentSQL with the statements before the last laid out side by side.
+SjisString IndentSideBySide(JoinedSql& joined, std::span<const std::string_view> statements,
+                            size_t threads, const StatementLayout& layout, ResultBudget& budget) {
+  auto [parts, comments] =
+      LayOutSideBySide(statements.first(statements.size() - 1), joined, threads, layout, budget);
+  budget.Grow(2);
+  SjisString marked = MarkLast(joined, statements.back(), layout);
+  SjisString out;
+  // Room for the last statement too, which mostly grows a little as it is laid out.
+  size_t bytes = 2 + 2 * marked.size();
+  for (const SjisString& part : parts) bytes += part.size();
+  out.reserve(bytes);
+  for (SjisString& part : parts) {
+    out.append(part);
+    SjisString().swap(part);
+  }
+  out.append("\r\n");
+  RestoringOut(std::span(joined.comments).subspan(comments), out)
+      .Append(
+          [&](ResultBudget& b, SjisString& into) {
+            LayOutStatement(std::move(marked), layout.matcher, layout.ini, b, into);
+          },
+          budget);
+  return out;
+}
+
 }  // namespace
 
+LayoutThreads LayoutThreadsHere() {
+#ifdef _WIN32
+  // The exe's C runtime (msvcrt) takes one lock for every allocation, and the layout makes many
+  // small ones: where the exe is measured (Wine), two threads or more wait on that lock for all
+  // they gain, and eight take longer than one. The exe lays out on one thread.
+  constexpr size_t kMostThreads = 1;
+#else
+  constexpr size_t kMostThreads = 8;
+#endif
+  // From here on threads pay for their start: at 64 KB of statements eight take 1.3 ms where
+  // one takes 2.2 (bench/sql_bench.cpp).
+  constexpr size_t kFromBytes = size_t{64} << 10;
+  return {std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads), kFromBytes};
+}
+
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
+  return IndentSQL(text, ini, budget, LayoutThreadsHere());
+}
+
+SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget,
+                     LayoutThreads threads) {
   JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
-  const KeyWordSet keyWords;
-  const KeywordMatcher matcher(SqlKeywords(), ini.KyoseiKaigyo);
-  SjisString out;
-  for (size_t i = 0; i < statements.size(); ++i) {
-    // Each statement on its own, levels from 0; only the last loses its final ";".
-    const bool last = i + 1 == statements.size();
-    SjisString dropped;
-    std::string_view statement = statements[i];
-    if (last && ini.LastKanma) {
-      // Only a ";" behind which stand blanks and comments alone can go: the copy is made then.
-      const std::string_view core = TrimTrailingComments(statement);
-      if (!core.empty() && core.back() == ';') statement = dropped = DropLastSemicolon(statement);
-    }
-    if (i > 0) {
-      budget.Grow(2);
-      out.append("\r\n");
-    }
-    SjisString marked = MarkStatement(statement, keyWords, ini);
-    if (last) {
-      // Read no more: a script of one long statement lays out in the memory they held.
-      SjisString().swap(joined.text);
-      SjisString().swap(dropped);
-    }
-    LayOutStatement(std::move(marked), matcher, ini, budget, out);
+  if (statements.empty()) return SjisString();
+  const StatementLayout layout(ini);
+  // Each statement on its own, levels from 0; only the last loses its final ";". Those before
+  // the last may be laid out side by side; the last comes behind them on this thread.
+  const std::span<const std::string_view> before =
+      std::span(statements).first(statements.size() - 1);
+  const size_t beforeBytes = static_cast<size_t>(statements.back().data() - joined.text.data());
+  if (threads.threads > 1 && before.size() > 1 && beforeBytes >= threads.fromBytes) {
+    return IndentSideBySide(joined, statements, threads.threads, layout, budget);
   }
+  SjisString out;
+  layout.AppendRun(before, budget, out);
+  if (!before.empty()) budget.Grow(2);
+  SjisString marked = MarkLast(joined, statements.back(), layout);
+  if (!before.empty()) out.append("\r\n");
+  LayOutStatement(std::move(marked), layout.matcher, ini, budget, out);
   if (joined.comments.empty()) return out;
   return RestoreComments(out, joined.comments);
 }

@@ -54,32 +54,70 @@ bool OnlyComments(std::string_view text) {
   return text.find('\'') != std::string_view::npos && TrimTrailingComments(text).empty();
 }
 
-SjisString RestoreComments(std::string_view text, const std::vector<SjisString>& comments) {
-  if (comments.empty()) return SjisString(text);
-  SjisString out;
-  size_t total = text.size();
-  for (const auto& c : comments) total += c.size();
-  out.reserve(total);
-  size_t next = 0;
+namespace {
+
+// Walks the text's quoted runs from its start: calls text(from, to) for each span of it that is
+// no stand-in and standIn() for each stand-in, while standIn() returns true.
+template <typename Text, typename StandIn>
+void ForEachStandIn(std::string_view text, Text&& other, StandIn&& standIn) {
   size_t i = 0;
   while (i < text.size()) {
     // A byte loop: find_first_of compares every byte with each of the two quotes in turn.
     size_t q = i;
     while (q < text.size() && text[q] != '\'' && text[q] != '"') ++q;
     if (q == text.size()) break;
-    const size_t length = text[q] == '\'' && next < comments.size() ? PlaceholderAt(text, q) : 0;
+    const size_t length = text[q] == '\'' ? PlaceholderAt(text, q) : 0;
     if (length > 0) {
-      out.append(text.substr(i, q - i)).append(comments[next++]);
+      other(i, q);
+      if (!standIn()) {
+        i = q;
+        break;
+      }
       i = q + length;
       continue;
     }
     const size_t close = text.find(text[q], q + 1);
     const size_t end = close == std::string_view::npos ? text.size() : close + 1;
-    out.append(text.substr(i, end - i));
+    other(i, end);
     i = end;
   }
-  out.append(text.substr(std::min(i, text.size())));
+  other(std::min(i, text.size()), text.size());
+}
+
+}  // namespace
+
+size_t AppendRestored(std::string_view text, std::span<const SjisString> comments,
+                      SjisString& out) {
+  size_t next = 0;
+  ForEachStandIn(
+      text, [&](size_t from, size_t to) { out.append(text.substr(from, to - from)); },
+      [&] {
+        if (next == comments.size()) return false;
+        out.append(comments[next++]);
+        return true;
+      });
+  return next;
+}
+
+SjisString RestoreComments(std::string_view text, const std::vector<SjisString>& comments) {
+  if (comments.empty()) return SjisString(text);
+  SjisString out;
+  size_t total = text.size();
+  for (const auto& c : comments) total += c.size();
+  out.reserve(total);
+  AppendRestored(text, comments, out);
   return out;
+}
+
+size_t CountStandIns(std::string_view text) {
+  size_t count = 0;
+  ForEachStandIn(
+      text, [](size_t, size_t) {},
+      [&] {
+        ++count;
+        return true;
+      });
+  return count;
 }
 
 }  // namespace qb

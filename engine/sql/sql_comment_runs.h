@@ -5,6 +5,7 @@
 // run never holds a lone CR or LF, since every line end inside one has become CR LF.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,14 @@ bool OnlyComments(std::string_view text);
 
 // The text with every stand-in, in order, replaced by the next of `comments`.
 SjisString RestoreComments(std::string_view text, const std::vector<SjisString>& comments);
+
+// RestoreComments appending to out, for a text that starts outside quoted runs; returns how many
+// of `comments` it put in. A text cut where no quoted run is open restores, part by part with
+// the comments that are left, to what the whole text restores to.
+size_t AppendRestored(std::string_view text, std::span<const SjisString> comments, SjisString& out);
+
+// How many stand-ins RestoreComments finds in the text.
+size_t CountStandIns(std::string_view text);
 
 // Inside the formatter a line comment's line end is this byte followed by a space (a forced line
 // break that cuts the text at any parenthesis depth). Outside quoted runs and comments no line

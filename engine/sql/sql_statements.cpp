@@ -110,4 +110,22 @@ SjisString DropLastSemicolon(std::string_view text) {
   return out;
 }
 
+std::vector<std::span<const std::string_view>> StatementRuns(
+    std::span<const std::string_view> statements, size_t runs) {
+  size_t total = 0;
+  for (std::string_view statement : statements) total += statement.size();
+  std::vector<std::span<const std::string_view>> out;
+  size_t begin = 0, done = 0;
+  for (size_t i = 0; i < statements.size(); ++i) {
+    done += statements[i].size();
+    // A run ends behind the statement that reaches its share of the bytes.
+    if (out.size() + 1 < runs && done * runs >= total * (out.size() + 1)) {
+      out.push_back(statements.subspan(begin, i + 1 - begin));
+      begin = i + 1;
+    }
+  }
+  if (begin < statements.size()) out.push_back(statements.subspan(begin));
+  return out;
+}
+
 }  // namespace qb

@@ -1,6 +1,7 @@
 // A joined script cut into statements, and the final ";" that the layout may drop.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +20,10 @@ std::vector<std::string_view> SplitSqlStatements(std::string_view text);
 // follow it; the blanks behind it go too when nothing else does. A quoted run left open at the
 // end keeps a ";" of its own.
 SjisString DropLastSemicolon(std::string_view text);
+
+// The statements cut into at most `runs` (at least one) runs that follow each other, none empty,
+// each of about the same number of bytes.
+std::vector<std::span<const std::string_view>> StatementRuns(
+    std::span<const std::string_view> statements, size_t runs);
 
 }  // namespace qb

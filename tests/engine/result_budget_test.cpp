@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/memory_clipboard.h"
 #include "engine/operation_routines.h"
 #include "engine/run_operation.h"
+#include "engine/sql/indent_sql.h"
 #include "engine/sql/sql_keywords.h"
 #include "settings/typ_ini.h"
 
@@ -102,6 +104,10 @@ TEST_F(ResultBudgetTest, HostileInputsStopAtTheLimit) {
   const GrowingCase cases[] = {
       {"20,000 nested parentheses", OperationCode::IndentSQL, NestedParens(20000), [](TypIni&) {}},
       {"nesting, then code", OperationCode::IndentPlusSQL, NestedParens(20000), [](TypIni&) {}},
+      // Each statement within the limit (on eight threads each run of them too), all of them
+      // together five times past it.
+      {"a script of nestings, laid out side by side", OperationCode::IndentSQL,
+       Repeat(NestedParens(200) + ";\r\n", 200), [](TypIni&) {}},
       {"AS after a wide field", OperationCode::IndentSQL,
        "select " + std::string(990, 'w') + " as w, " + Repeat("a as b, ", 100000) + "x from t",
        [](TypIni& ini) { ini.MaxKetasuAS = 999; }},
@@ -148,6 +154,55 @@ TEST_F(ResultBudgetTest, OperationTooLargeLeavesTheClipboardAsItWas) {
   OperationPorts smallPorts{small, cursor, {}};
   RunOperation(OperationCode::IndentSQL, smallPorts, clip, ini, kMB);
   EXPECT_EQ(small.Writes(), 1);
+}
+
+// Parts of one result built side by side share the limit: each part may count past what is left
+// only until it settles, which it does every kSettleBytes, so together they never run more than
+// that per part past the limit.
+TEST(ResultBudgetShare, PartsTogetherStayWithinTheLimit) {
+  constexpr size_t kStep = ResultBudget::kSettleBytes;
+  ResultBudget whole(3 * kStep);
+  whole.Grow(kStep / 2);
+  std::atomic<size_t> pool = whole.Used();
+  ResultBudget a = whole.Share(pool), b = whole.Share(pool);
+  a.Grow(kStep - 1);  // not settled yet
+  EXPECT_EQ(pool.load(), kStep / 2);
+  a.Grow(1);  // settles
+  EXPECT_EQ(pool.load(), kStep / 2 + kStep);
+  b.Grow(kStep);
+  EXPECT_EQ(pool.load(), kStep / 2 + 2 * kStep);
+  // Half a step is left: a part that counts it goes through, one byte more stops the other.
+  a.Grow(kStep / 2);
+  b.Grow(1);
+  a.Settle();
+  EXPECT_THROW(b.Settle(), ResultTooLargeError);
+  EXPECT_EQ(pool.load(), 3 * kStep);
+  // A part alone stops at the limit too, settled or not.
+  ResultBudget c = whole.Share(pool);
+  EXPECT_THROW(c.Grow(3 * kStep), ResultTooLargeError);
+  // A budget that is no part settles nothing.
+  whole.Settle();
+  EXPECT_EQ(whole.Used(), kStep / 2);
+}
+
+// A script whose statements are laid out side by side is counted as a whole: a limit of the
+// result's size lets it through, one byte less stops it, on any number of threads, also where
+// each statement alone stays far within the limit. Without comments the layout is the result.
+TEST_F(ResultBudgetTest, StatementsSideBySideCountAsAWhole) {
+  std::string script;
+  for (int i = 0; i < 40; ++i) {
+    script += i % 7 == 3 ? NestedParens(60) : "select a as x, bb as y from t where a = 1";
+    script += ";\r\n";
+  }
+  const SjisString whole = IndentSQL(script, ini, ResultBudget(), {1, 0});
+  for (size_t threads : {1, 2, 3, 8}) {
+    const LayoutThreads side{threads, 0};
+    EXPECT_EQ(IndentSQL(script, ini, ResultBudget(whole.size()), side), whole) << threads;
+    EXPECT_THROW(IndentSQL(script, ini, ResultBudget(whole.size() - 1), side), ResultTooLargeError)
+        << threads;
+    EXPECT_THROW(IndentSQL(script, ini, ResultBudget(whole.size() / 2), side), ResultTooLargeError)
+        << threads;
+  }
 }
 
 }  // namespace

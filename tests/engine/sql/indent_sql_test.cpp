@@ -380,6 +380,29 @@ TEST_F(IndentSqlTest, MatchesLiteralFormatter) {
   }
 }
 
+// Scripts of many statements laid out side by side give what the literal formatter gives, under
+// any mix of the settings, on any number of threads: the runs cut between any two statements,
+// each run's comments put back on its own, the last statement's ";" dropped behind them.
+TEST_F(IndentSqlTest, SideBySideMatchesLiteralFormatter) {
+  std::mt19937 rng(4242);
+  size_t manyStatements = 0;
+  for (int round = 0; round < 1500; ++round) {
+    ini = RandomSettings(rng).AsIni();
+    std::string script;
+    for (int n = static_cast<int>(rng() % 12); n > 0; --n) {
+      static const char* const kEnds[] = {";", "; ", ";\r\n", "; -- end\n", ";/* x */\r"};
+      script += reference::RandomSql(rng, static_cast<int>(rng() % 20)) + kEnds[rng() % 5];
+    }
+    if (rng() % 2) script += reference::RandomSql(rng, static_cast<int>(rng() % 8));
+    manyStatements += SplitSqlStatements(JoinSqlLines(script, "").text).size() > 2;
+    const size_t threads = 2 + rng() % 7;
+    ASSERT_EQ(IndentSQL(script, ini, ResultBudget(), {threads, 0}),
+              reference::IndentSQL(script, ini))
+        << threads << " threads, text [" << script << "]";
+  }
+  EXPECT_GT(manyStatements, 300u);  // the scripts do reach the threads
+}
+
 // Also for pieces the cutting never makes: quotes left open across pieces, blanks in front.
 TEST_F(IndentSqlTest, ComputeLevelsMatchesLiteralOnAnyPieces) {
   std::mt19937 rng(99);

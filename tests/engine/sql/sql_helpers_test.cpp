@@ -2,12 +2,14 @@
 // against the literal ones of sql_reference.h on generated text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/sql/normalize_piece.h"
 #include "engine/sql/paren_marks.h"
 #include "engine/sql/sql_keywords.h"
 #include "engine/sql/sql_piece_cutter.h"
+#include "engine/sql/sql_statements.h"
 #include "engine/sql/sql_words.h"
 #include "engine/sql/statement_marks.h"
 #include "settings/typ_ini.h"
@@ -240,6 +242,41 @@ TEST_F(SqlHelpersTest, FastHelpersMatchLiteralOnes) {
       if (rest[0] == '(') {
         ASSERT_EQ(WrapParen(rest, "<", ">"), reference::WrapParen(rest, "<", ">"));
       }
+    }
+  }
+}
+
+// The runs follow each other over all the statements, none empty, no more than asked for, and
+// none holds more than its share of the bytes and one statement more: one long statement gets a
+// run of its own rather than dragging the others with it.
+TEST_F(SqlHelpersTest, StatementRunsShareTheBytes) {
+  std::mt19937 rng(8);
+  const std::string text(5000, 'x');
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<std::string_view> statements;
+    size_t total = 0, longest = 0;
+    for (size_t n = rng() % 30; n > 0; --n) {
+      const size_t size = rng() % 4 == 0 ? 1 + rng() % 5000 : 1 + rng() % 50;
+      statements.push_back(std::string_view(text).substr(0, size));
+      total += size;
+      longest = std::max(longest, size);
+    }
+    const size_t runs = 1 + rng() % 9;
+    const auto got = StatementRuns(statements, runs);
+    ASSERT_LE(got.size(), runs);
+    size_t next = 0;
+    for (const auto& run : got) {
+      ASSERT_FALSE(run.empty());
+      ASSERT_EQ(run.data(), statements.data() + next);
+      next += run.size();
+      size_t bytes = 0;
+      for (std::string_view s : run) bytes += s.size();
+      EXPECT_LE(bytes, total / runs + longest + 1);
+    }
+    ASSERT_EQ(next, statements.size());
+    // Statements of one size, as many as the runs or more: every run is used.
+    if (longest * statements.size() == total && statements.size() >= runs) {
+      EXPECT_EQ(got.size(), runs);
     }
   }
 }

@@ -162,6 +162,28 @@ TEST_F(SqlMeaningTest, CorpusKeepsItsTokens) {
   EXPECT_GT(checked, 0u);
 }
 
+// The whole corpus as one script, each file behind the one before on a line of its own: laid out
+// side by side, on any number of threads, it is the same text as on one.
+TEST_F(SqlMeaningTest, CorpusScriptSideBySideIsTheSame) {
+  const std::vector<fs::path> files = CorpusFiles();
+  if (files.empty()) GTEST_SKIP() << "no SQL corpus beside the source tree (../shared/corpus)";
+  std::string script;
+  for (const auto& path : files) script += ReadFile(path) + "\n";
+  for (std::string_view eol : {"\n", "\r\n"}) {
+    const std::string input = WithLineEnds(script, eol);
+    for (const Setting& setting : kSettings) {
+      ini = TypIni();
+      setting.apply(ini);
+      const std::string one = IndentSQL(input, ini, ResultBudget(), {1, 0});
+      for (size_t threads : {3, 8}) {
+        // Not ASSERT_EQ: a failure would print megabytes.
+        ASSERT_TRUE(IndentSQL(input, ini, ResultBudget(), {threads, 0}) == one)
+            << setting.name << ", " << threads << " threads, " << (eol == "\n" ? "LF" : "CR LF");
+      }
+    }
+  }
+}
+
 // The tokenizer itself catches the faults the property is for.
 TEST(SqlTokensTest, TellsChangedMeaning) {
   auto same = [](std::string_view a, std::string_view b) {
