@@ -16,15 +16,6 @@ size_t MostBytesOfResult(LineCount lines, size_t perLine, size_t firstLine) {
   return firstLine + 3 * lines.bytes + lines.lines * (perLine + 13);
 }
 
-bool MightPass(ResultBudget budget, size_t bytes) {
-  try {
-    budget.Grow(bytes);
-    return false;
-  } catch (const ResultTooLargeError&) {
-    return true;
-  }
-}
-
 }  // namespace
 
 void PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget, TextSink& out) {
@@ -46,7 +37,7 @@ void PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget, Text
   const size_t firstLine =
       ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
   if (out.Streams() &&
-      MightPass(budget, MostBytesOfResult(lines, head.size() + tail.size(), firstLine))) {
+      !budget.Allows(MostBytesOfResult(lines, head.size() + tail.size(), firstLine))) {
     // The limit is checked line by line: a result that might pass it is made whole before any of
     // it is handed on, so that passing it hands on nothing.
     out.append(PlusSQL(text, ini, budget));
