@@ -57,10 +57,36 @@ TextLine LineAt(std::string_view text, size_t start) {
 
 LineCount CountLines(std::string_view text) {
   LineCount count;
+#ifdef __SSE2__
+  // Counted sixteen bytes at a time: every CR and LF ends a line, but a CR LF ends only one.
+  size_t crs = 0, lfs = 0, crLfs = 0, i = 0;
+  unsigned crBefore = 0;  // a CR as the last byte of the block before
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; text.size() - i >= 16; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const auto lfBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+    const auto crBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+    crs += static_cast<size_t>(std::popcount(crBits));
+    lfs += static_cast<size_t>(std::popcount(lfBits));
+    crLfs += static_cast<size_t>(std::popcount(((crBits << 1) | crBefore) & lfBits));
+    crBefore = crBits >> 15;
+  }
+  for (; i < text.size(); ++i) {
+    const bool isLf = text[i] == '\n';
+    crs += text[i] == '\r' ? 1 : 0;
+    lfs += isLf ? 1 : 0;
+    crLfs += isLf && crBefore ? 1 : 0;
+    crBefore = text[i] == '\r' ? 1 : 0;
+  }
+  const bool endsInLineEnd = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+  count.lines = crs + lfs - crLfs + (text.empty() || endsInLineEnd ? 0 : 1);
+  count.bytes = text.size() - crs - lfs;
+#else
   ForEachLine(text, [&count](std::string_view line) {
     ++count.lines;
     count.bytes += line.size();
   });
+#endif
   return count;
 }
 

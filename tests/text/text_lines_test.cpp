@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/lines/connect_sql.h"
 
 namespace qb {
@@ -44,6 +46,21 @@ TEST(SplitLines, LineEndsAnywhereInLongLines) {
       EXPECT_EQ(SplitLines(a + end + b), (n == 70 ? Lines{a} : Lines{a, b})) << n;
       EXPECT_EQ(SplitLines(a + end + end + b + end), (Lines{a, "", b})) << n;
     }
+  }
+}
+
+// The count, made without splitting, of texts of every length made of line-end bytes and others.
+TEST(CountLines, CountsWhatSplitLinesMakes) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(random() % 70, 'a');
+    for (char& c : text) c = "\r\na"[random() % 3];
+    const Lines lines = SplitLines(text);
+    size_t bytes = 0;
+    for (const SjisString& line : lines) bytes += line.size();
+    const LineCount count = CountLines(text);
+    ASSERT_EQ(count.lines, lines.size()) << testing::PrintToString(text);
+    ASSERT_EQ(count.bytes, bytes) << testing::PrintToString(text);
   }
 }
 
