@@ -55,28 +55,44 @@ TextLine LineAt(std::string_view text, size_t start) {
   return {text.substr(start, end - start), end + (crLf ? 2 : 1)};
 }
 
+#ifdef __SSE2__
+namespace {
+
+// The sum of the sixteen byte lanes.
+size_t SumOfLanes(__m128i lanes) {
+  const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+  return static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+}
+
+}  // namespace
+#endif
+
 LineCount CountLines(std::string_view text) {
   LineCount count;
 #ifdef __SSE2__
-  // Counted sixteen bytes at a time: every CR and LF ends a line, but a CR LF ends only one.
+  // Counted sixteen bytes at a time, without splitting: every CR and LF ends a line, but a CR LF
+  // ends only one. Each lane counts up to 255 blocks before the lanes are added up.
   size_t crs = 0, lfs = 0, crLfs = 0, i = 0;
-  unsigned crBefore = 0;  // a CR as the last byte of the block before
   const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  for (; text.size() - i >= 16; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    const auto lfBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-    const auto crBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
-    crs += static_cast<size_t>(std::popcount(crBits));
-    lfs += static_cast<size_t>(std::popcount(lfBits));
-    crLfs += static_cast<size_t>(std::popcount(((crBits << 1) | crBefore) & lfBits));
-    crBefore = crBits >> 15;
+  while (text.size() - i >= 17) {
+    __m128i crLanes = _mm_setzero_si128(), lfLanes = crLanes, crLfLanes = crLanes;
+    for (int blocks = 0; blocks < 255 && text.size() - i >= 17; ++blocks, i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + 1));
+      const __m128i isCr = _mm_cmpeq_epi8(bytes, cr);
+      crLanes = _mm_sub_epi8(crLanes, isCr);
+      lfLanes = _mm_sub_epi8(lfLanes, _mm_cmpeq_epi8(bytes, lf));
+      crLfLanes = _mm_sub_epi8(crLfLanes, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lf)));
+    }
+    crs += SumOfLanes(crLanes);
+    lfs += SumOfLanes(lfLanes);
+    crLfs += SumOfLanes(crLfLanes);
   }
   for (; i < text.size(); ++i) {
-    const bool isLf = text[i] == '\n';
-    crs += text[i] == '\r' ? 1 : 0;
-    lfs += isLf ? 1 : 0;
-    crLfs += isLf && crBefore ? 1 : 0;
-    crBefore = text[i] == '\r' ? 1 : 0;
+    const bool isCr = text[i] == '\r';
+    crs += isCr ? 1 : 0;
+    lfs += text[i] == '\n' ? 1 : 0;
+    crLfs += isCr && i + 1 < text.size() && text[i + 1] == '\n' ? 1 : 0;
   }
   const bool endsInLineEnd = !text.empty() && (text.back() == '\n' || text.back() == '\r');
   count.lines = crs + lfs - crLfs + (text.empty() || endsInLineEnd ? 0 : 1);

@@ -49,11 +49,12 @@ TEST(SplitLines, LineEndsAnywhereInLongLines) {
   }
 }
 
-// The count, made without splitting, of texts of every length made of line-end bytes and others.
+// The count, made without splitting, of texts of every length made of line-end bytes and others
+// (some long enough to count in several rounds).
 TEST(CountLines, CountsWhatSplitLinesMakes) {
   std::mt19937 random(3);
   for (int round = 0; round < 3000; ++round) {
-    std::string text(random() % 70, 'a');
+    std::string text(round % 50 == 0 ? 9000 + random() % 100 : random() % 70, 'a');
     for (char& c : text) c = "\r\na"[random() % 3];
     const Lines lines = SplitLines(text);
     size_t bytes = 0;
