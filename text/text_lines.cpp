@@ -1,8 +1,6 @@
 #include "text/text_lines.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstring>
+#include "text/byte_scan.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -10,46 +8,10 @@
 
 namespace qb {
 
-namespace {
-
-// Where the first CR or LF at or after end is, or the text's size.
-size_t LineEndFrom(std::string_view text, size_t end) {
-#ifdef __SSE2__
-  // Sixteen bytes compared with both at once, without a call: lines are short.
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  for (; text.size() - end >= 16; end += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + end));
-    const int hits =
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-    if (hits != 0) return end + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)));
-  }
-  while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-  return end;
-#else
-  // memchr for each of the two bytes, in windows so that a text without one of them is not
-  // searched to its end for every line: several times faster than a byte loop or find_first_of.
-  constexpr size_t kWindow = 256;
-  while (end < text.size()) {
-    const char* from = text.data() + end;
-    const size_t n = std::min(kWindow, text.size() - end);
-    const void* lf = std::memchr(from, '\n', n);
-    const size_t beforeLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - from) : n;
-    const void* cr = std::memchr(from, '\r', beforeLf);
-    if (cr) {
-      end += static_cast<size_t>(static_cast<const char*>(cr) - from);
-      break;
-    }
-    end += beforeLf;
-    if (lf) break;
-  }
-  return end;
-#endif
-}
-
-}  // namespace
-
 TextLine LineAt(std::string_view text, size_t start) {
-  const size_t end = LineEndFrom(text, start);
+  // Both line-end bytes in one walk of sixteen bytes at a time: several times faster than a byte
+  // loop, find_first_of or a memchr for each.
+  const size_t end = FindInSet<ByteSet<0, '\r', '\n'>>(text, start);
   if (end == text.size()) return {text.substr(start), text.size()};
   const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
   return {text.substr(start, end - start), end + (crLf ? 2 : 1)};

@@ -1,7 +1,6 @@
 #include "engine/sql/align_as_fields.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -9,18 +8,16 @@
 #include "engine/sql/sql_comment_runs.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
+#include "text/byte_scan.h"
 
 namespace qb {
 
 namespace {
 
 // The bytes the scan of a piece stops at outside quoted runs: quotes, parentheses and the first
-// bytes of "SELECT ", "FROM " and " AS ".
-constexpr std::array<bool, 256> kScanBytes = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {'\'', '"', '(', ')', ' ', 'S', 's', 'F', 'f'}) table[c] = true;
-  return table;
-}();
+// bytes of "SELECT ", "FROM " and " AS "; outside a list only those of "SELECT ".
+using ScanBytes = ByteSet<0, '\'', '"', '(', ')', ' ', 'S', 's', 'F', 'f'>;
+using ScanBytesOutsideList = ByteSet<0, '\'', '"', '(', ')', 'S', 's'>;
 
 bool UpperAt(std::string_view text, size_t offset, std::string_view word) {
   if (offset > text.size() || text.size() - offset < word.size()) return false;
@@ -39,32 +36,40 @@ struct Stop {
 
 Stop ScanLine(std::string_view text, bool& inList) {
   int64_t depth = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    while (i < text.size() && !kScanBytes[static_cast<unsigned char>(text[i])]) ++i;
-    if (i == text.size()) break;
-    char c = text[i];
+  Stop stop{text.size(), false};
+  const auto at = [&](size_t i) QB_INLINE_CALLBACK -> size_t {
+    const char c = text[i];
     if (c == '\'' || c == '"') {
       // A quoted run: to its closing quote, or to the end when it has none.
       const size_t close = text.find(c, i + 1);
-      if (close == std::string_view::npos) break;
-      i = close;
-      continue;
+      return close == std::string_view::npos ? text.size() : close + 1;
     }
     if (c == '(') ++depth;
     if (c == ')') --depth;
     // Only "SELECT ", "FROM " and " AS " are looked for.
-    if (depth != 0 || (c != ' ' && c != 'S' && c != 's' && c != 'F' && c != 'f')) continue;
-    if (UpperAt(text, i, "SELECT ")) {
+    if (depth != 0 || c == '(' || c == ')') return i + 1;
+    // Each word is looked for only at its own first byte.
+    if (c == 'S' || c == 's') {
+      if (!UpperAt(text, i, "SELECT ")) return i + 1;
       inList = true;
-      return {i, false};
-    }
-    if (inList && UpperAt(text, i, "FROM ")) {
+      stop = {i, false};
+    } else if (c == 'F' || c == 'f') {
+      if (!inList || !UpperAt(text, i, "FROM ")) return i + 1;
       inList = false;
-      return {i, true};
+      stop = {i, true};
+    } else {
+      if (!inList || !UpperAt(text, i, " AS ")) return i + 1;
+      stop = {i, false};
     }
-    if (inList && UpperAt(text, i, " AS ")) return {i, false};
+    return text.size();
+  };
+  // The list's state changes only where the scan stops.
+  if (inList) {
+    ForEachInSet<ScanBytes>(text, 0, at);
+  } else {
+    ForEachInSet<ScanBytesOutsideList>(text, 0, at);
   }
-  return {text.size(), false};
+  return stop;
 }
 
 size_t TrimmedSize(std::string_view text) {
@@ -102,19 +107,25 @@ std::vector<AsPadding> AlignAsFields(const SqlPieces& pieces, int32_t step, std:
       indent = 0;
     }
     const Stop stop = ScanLine(text, inList);
-    if (inList && !UpperAt(text, stop.at, "SELECT ") && !OnlyComments(text)) {
+    // The text without its trailing comments: empty for a line of comments alone (one at least).
+    const size_t core = inList ? TrimTrailingComments(text).size() : 0;
+    const bool onlyComments = inList && core == 0 && text.find('\'') != std::string_view::npos;
+    if (inList && !UpperAt(text, stop.at, "SELECT ") && !onlyComments) {
       const bool hasAs = stop.at < text.size();
       size_t at = indent + stop.at;
       if (!hasAs) {
         // The line's width without its trailing comments, ending in a space as pieces do.
-        const size_t end = TrimmedSize(text), core = TrimTrailingComments(text).size();
+        const size_t end = TrimmedSize(text);
         const size_t endInLine = end == 0 ? 0 : indent + end;
         const size_t coreInLine = core == 0 ? 0 : indent + core;
         if (coreInLine < endInLine) at = coreInLine + 1;
       }
       const int64_t column = static_cast<int64_t>(at) + 2;
       if (column < maxColumn) widest = std::max(widest, column);
-      if (hasAs) items.push_back({p, column});
+      if (hasAs) {
+        if (items.capacity() == 0) items.reserve(16);  // one allocation for most lists
+        items.push_back({p, column});
+      }
     }
     if (stop.from) {
       const int64_t target = (widest / columnStep + 2) * columnStep;
@@ -122,6 +133,7 @@ std::vector<AsPadding> AlignAsFields(const SqlPieces& pieces, int32_t step, std:
         const int64_t pad = target - item.column;
         if (widest <= 0 || pad <= 0) continue;
         budget.Grow(static_cast<size_t>(pad));
+        if (padding.capacity() == 0) padding.reserve(16);
         padding.push_back(
             {item.piece, static_cast<size_t>(item.column - 1), static_cast<size_t>(pad)});
       }

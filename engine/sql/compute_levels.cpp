@@ -1,10 +1,10 @@
 #include "engine/sql/compute_levels.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "text/byte_scan.h"
 #include "text/sjis.h"
 
 namespace qb {
@@ -14,11 +14,7 @@ namespace {
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 // The bytes the walk over the pieces looks at outside quoted runs.
-constexpr std::array<bool, 256> kWalkBytes = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {'\'', '"', '(', ')'}) table[c] = true;
-  return table;
-}();
+using WalkBytes = ByteSet<0, '\'', '"', '(', ')'>;
 
 size_t FirstNonBlank(std::string_view s) {
   size_t i = 0;
@@ -66,10 +62,11 @@ struct Return {
 void ComputeLevels(SqlPieces& pieces) {
   struct Open {
     size_t piece;
-    bool leads;  // the "(" that starts its piece
+    bool leads;     // the "(" that starts its piece
+    int32_t level;  // its piece's level
   };
   std::vector<Open> open;
-  std::vector<int32_t> openLevels;                 // per entry of open: its piece's level
+  open.reserve(16);  // nesting is rarely deeper: one allocation for most statements
   std::vector<std::pair<size_t, Return>> pending;  // closing piece, and who returns it
   char quote = 0;
   int32_t level = 0;
@@ -89,19 +86,17 @@ void ComputeLevels(SqlPieces& pieces) {
         quote = 0;
         continue;
       }
-      while (i < t.size() && !kWalkBytes[static_cast<unsigned char>(t[i])]) ++i;
+      i = FindInSet<WalkBytes>(t, i);
       if (i == t.size()) break;
       char c = t[i];
       if (c == '\'' || c == '"') {
         quote = c;
       } else if (c == '(') {
-        open.push_back({p, i == first});
-        openLevels.push_back(0);
+        open.push_back({p, i == first, 0});
       } else if (c == ')' && !open.empty()) {
         const Open closed = open.back();
-        if (closed.leads && closed.piece < p) back = {closed.piece, openLevels.back()};
+        if (closed.leads && closed.piece < p) back = {closed.piece, closed.level};
         open.pop_back();
-        openLevels.pop_back();
       }
     }
     for (size_t k = 0; k < pending.size();) {
@@ -122,7 +117,7 @@ void ComputeLevels(SqlPieces& pieces) {
       pieces.SetLevel(p, level);
     }
     pieces.Set(p, SqlPiece::kLevelFixed, true);
-    for (size_t k = pushedFrom; k < open.size(); ++k) openLevels[k] = level;
+    for (size_t k = pushedFrom; k < open.size(); ++k) open[k].level = level;
     if (walkAlone) {
       const size_t closing = WalkToClose(pieces, p);
       if (closing != kNone && closing != p) pending.push_back({closing, {p, level}});

@@ -1,7 +1,11 @@
 #include "engine/sql/piece_scanner.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
+#include "text/byte_scan.h"
 
 namespace qb {
 
@@ -48,12 +52,26 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
     class_[static_cast<unsigned char>('(')] |= kOpen;
     class_[static_cast<unsigned char>(')')] |= kClose;
   }
+  constexpr unsigned char kSpace = ' ';
+  spaceRunsEndNone_ = entries_.size() <= kMasked && (tail_[0][kSpace] & tail_[1][kSpace]) == 0 &&
+                      class_[kSpace] == kKeyEnd;
+  for (int b = 0; b < 256; ++b) {
+    if (class_[b] != 0 && !FeedBytes::Holds(static_cast<char>(b))) classesInFeedBytes_ = false;
+  }
 }
 
 bool PieceScanner::Matches(std::string_view span, size_t i,
                            const KeywordMatcher::Entry& entry) const {
   const size_t length = entry.text.size();
   if (fed_ + i + 1 < length) return false;
+  if (i + 1 >= length) {
+    // All in the span, as nearly always: compared front to back without the ring.
+    const char* text = span.data() + i + 1 - length;
+    for (size_t k = 0; k < length; ++k) {
+      if (AsciiUpper(text[k]) != entry.text[k]) return false;
+    }
+    return true;
+  }
   for (size_t k = 0; k < length; ++k) {
     if (Back(span, i, k) != static_cast<unsigned char>(entry.text[length - 1 - k])) return false;
   }
@@ -81,9 +99,20 @@ bool PieceScanner::Try(std::string_view span, size_t i, const KeywordMatcher::En
 }
 
 void PieceScanner::Remember(std::string_view span, size_t taken) {
-  const size_t keep = std::min(taken, ring_.size());
-  for (size_t j = taken - keep; j < taken; ++j) {
-    ring_[(fed_ + j) & m_.ringMask_] = static_cast<unsigned char>(span[j]);
+  // The span's last bytes at their places modulo the ring's size: up to its end, then from its
+  // start.
+  if (taken == 0) return;  // nothing to copy, and an empty span's data may be null
+  const size_t keep = std::min(taken, ringSize_);
+  const size_t at = (fed_ + taken - keep) & m_.ringMask_;
+  const char* from = span.data() + taken - keep;
+  if (keep <= 8) {
+    // A short piece's span: a byte loop costs less than the calls.
+    for (size_t j = 0; j < keep; ++j)
+      ring_[(at + j) & m_.ringMask_] = static_cast<unsigned char>(from[j]);
+  } else {
+    const size_t first = std::min(keep, ringSize_ - at);
+    std::memcpy(ring_ + at, from, first);
+    std::memcpy(ring_, from + first, keep - first);
   }
   fed_ += taken;
 }
@@ -94,34 +123,22 @@ size_t PieceScanner::Feed(std::string_view span) {
   const size_t n = span.size();
   int64_t depth = depth_;
   char quote = quote_;
-  auto finish = [&](size_t taken) {
-    depth_ = depth;
-    quote_ = quote;
-    Remember(span, taken);
-    return taken;
-  };
+  size_t taken = n;  // behind the byte that ended the scan, or all of the span
   // The quoted run that is open, and every one met, is passed in one search.
   auto skipQuoted = [&](size_t from) -> size_t {
     const void* close = std::memchr(p + from, quote, n - from);
     if (close == nullptr) return n;
     quote = 0;
-    return static_cast<size_t>(static_cast<const char*>(close) - p);
+    return static_cast<size_t>(static_cast<const char*>(close) - p) + 1;
   };
-  size_t i = 0;
-  if (quote != 0) {
-    i = skipQuoted(0);
-    if (quote != 0) return finish(n);
-    ++i;
-  }
-  for (; i < n; ++i) {
+  // The byte at i: returns where to go on, n when the scan ended or the span is read.
+  auto at = [&](size_t i) QB_INLINE_CALLBACK -> size_t {
     const unsigned char b = static_cast<unsigned char>(p[i]);
     const uint8_t c = cls[b];
-    if (c == 0) continue;
+    if (c == 0) return i + 1;
     if (c & KeywordMatcher::kQuote) {
       quote = static_cast<char>(b);
-      i = skipQuoted(i + 1);
-      if (quote != 0) return finish(n);
-      continue;
+      return skipQuoted(i + 1);
     }
     if (c & KeywordMatcher::kBreak) {
       // A comment's line break cuts at any depth, in front of itself, or is a piece of its own.
@@ -129,23 +146,46 @@ size_t PieceScanner::Feed(std::string_view span) {
       cut_ = read == 0 ? 1 : read;
       index_ = read == 0 ? kCommentBreakIndex : 0;
       done_ = true;
-      return finish(i + 1);
+      taken = i + 1;
+      return n;
     }
     if (c & KeywordMatcher::kOpen) ++depth;
     if (c & KeywordMatcher::kClose) --depth;
-    if (depth != 0 || !(c & KeywordMatcher::kKeyEnd)) continue;
+    if (depth != 0 || !(c & KeywordMatcher::kKeyEnd)) return i + 1;
     uint64_t candidates = m_.tail_[0][Back(span, i, 0)] & m_.tail_[1][Back(span, i, 1)] &
                           m_.tail_[2][Back(span, i, 2)];
     while (candidates != 0) {
       const size_t e = static_cast<size_t>(std::countr_zero(candidates));
       candidates &= candidates - 1;
-      if (Try(span, i, m_.entries_[e])) return finish(i + 1);
+      if (Try(span, i, m_.entries_[e])) {
+        taken = i + 1;
+        return n;
+      }
     }
     for (size_t e = KeywordMatcher::kMasked; e < m_.entries_.size(); ++e) {
-      if (Try(span, i, m_.entries_[e])) return finish(i + 1);
+      if (Try(span, i, m_.entries_[e])) {
+        taken = i + 1;
+        return n;
+      }
     }
+    // Indentation makes long runs of spaces, and where no entry ends in two spaces the rest of
+    // the run ends none.
+    size_t next = i + 1;
+    if (b == ' ' && m_.spaceRunsEndNone_) {
+      while (next < n && p[next] == ' ') ++next;
+    }
+    return next;
+  };
+  size_t i = quote != 0 ? skipQuoted(0) : 0;
+  if (m_.classesInFeedBytes_) {
+    ForEachInSet<KeywordMatcher::FeedBytes>(span, i, at);
+  } else {
+    while (i < n) i = at(i);
   }
-  return finish(n);
+  depth_ = depth;
+  quote_ = quote;
+  Remember(span, taken);
+  return taken;
 }
 
 }  // namespace qb

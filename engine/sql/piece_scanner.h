@@ -7,6 +7,7 @@
 // comparing every entry at every position. Quoted runs are skipped in one search.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "engine/sql/formatter_records.h"
+#include "engine/sql/sql_comment_runs.h"
+#include "text/byte_scan.h"
 #include "text/sjis.h"
 
 namespace qb {
@@ -44,6 +47,10 @@ class KeywordMatcher {
   };
   static constexpr size_t kMasked = 64;  // entries found through the masks; more are always tried
   enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kKeyEnd = 8, kBreak = 16 };
+  // The bytes of SqlKeywords() and its markers that class_ marks: the quotes, parentheses, a
+  // comment's line break and the last bytes of the entries. The scan passes over the others
+  // sixteen at a time when class_ marks no more than these.
+  using FeedBytes = ByteSet<0, '\'', '"', '(', ')', kCommentBreak, ' ', ',', '$'>;
 
   std::vector<Entry> entries_;  // in table order
   // Bit e of tail_[j][b]: entry e can have the upper-cased byte b at j bytes from its end
@@ -55,6 +62,8 @@ class KeywordMatcher {
   enum : uint8_t { kWord = 1, kAnyNext = 2 };
   uint8_t first_[256] = {};
   bool second_[256] = {};
+  bool classesInFeedBytes_ = true;
+  bool spaceRunsEndNone_ = false;  // a space behind a space ends no entry
   bool forced_;
   size_t longest_ = 0;
   size_t ringMask_ = 15;
@@ -63,7 +72,12 @@ class KeywordMatcher {
 class PieceScanner {
  public:
   explicit PieceScanner(const KeywordMatcher& matcher)
-      : m_(matcher), ring_(matcher.ringMask_ + 1, '\0') {}
+      : m_(matcher),
+        wide_(matcher.ringMask_ < kInlineRing ? 0 : matcher.ringMask_ + 1),
+        ring_(wide_.empty() ? inline_.data() : wide_.data()),
+        ringSize_(matcher.ringMask_ + 1) {}
+  PieceScanner(const PieceScanner&) = delete;  // ring_ points into the scanner
+  PieceScanner& operator=(const PieceScanner&) = delete;
 
   // Back to the start of a scan, for the next piece.
   void Reset() {
@@ -98,7 +112,13 @@ class PieceScanner {
   void Remember(std::string_view span, size_t taken);
 
   const KeywordMatcher& m_;
-  std::vector<unsigned char> ring_;  // earlier bytes, at their position modulo its size
+  // Earlier bytes, at their position modulo the ring's size: in the scanner itself for the
+  // keywords of SqlKeywords(), so that a scan costs no allocation.
+  static constexpr size_t kInlineRing = 32;
+  std::array<unsigned char, kInlineRing> inline_{};
+  std::vector<unsigned char> wide_;
+  unsigned char* ring_;
+  size_t ringSize_;
   size_t fed_ = 0;
   int64_t depth_ = 0;
   char quote_ = 0;

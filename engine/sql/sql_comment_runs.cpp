@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/byte_scan.h"
+
 namespace qb {
 
 namespace {
@@ -62,9 +64,7 @@ template <typename Text, typename StandIn>
 void ForEachStandIn(std::string_view text, Text&& other, StandIn&& standIn) {
   size_t i = 0;
   while (i < text.size()) {
-    // A byte loop: find_first_of compares every byte with each of the two quotes in turn.
-    size_t q = i;
-    while (q < text.size() && text[q] != '\'' && text[q] != '"') ++q;
+    const size_t q = FindInSet<ByteSet<0, '\'', '"'>>(text, i);
     if (q == text.size()) break;
     const size_t length = text[q] == '\'' ? PlaceholderAt(text, q) : 0;
     if (length > 0) {

@@ -2,6 +2,7 @@
 
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_runs.h"
+#include "text/byte_scan.h"
 #include "text/text_lines.h"
 
 namespace qb {
@@ -70,12 +71,8 @@ class Joiner {
 
   // Text outside runs: TAB, VT and FF become spaces.
   void Text(std::string_view bytes) {
-    bool spaces = false;  // a byte that becomes a space
-    for (char c : bytes) {
-      // TAB, VT and FF are 9, 11 and 12: one compare lets the bytes above 12 through.
-      if (static_cast<unsigned char>(c) <= '\f')
-        spaces = spaces || c == '\t' || c == '\v' || c == '\f';
-    }
+    using Spaced = ByteSet<0, '\t', '\v', '\f'>;  // the bytes that become spaces
+    const bool spaces = FindInSet<Spaced>(bytes, 0) < bytes.size();
     if (!lineHasText_) {
       for (char c : bytes) {
         if (!IsBlank(static_cast<unsigned char>(c))) {

@@ -17,12 +17,17 @@
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
 #include "settings/typ_ini.h"
+#include "text/byte_scan.h"
 
 namespace qb {
 
 namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
+
+// The bytes the search for groups looks at: quotes, parentheses, commas, a comment's line break,
+// and the first bytes of the keywords of SqlKeywords() and the markers other than the space.
+using GroupBytes = ByteSet<0, '\'', '"', '(', ')', ',', kCommentBreak, '$'>;
 
 // Spaces behind a sub-query's SELECT (or SELECT DISTINCT) that say it is laid out already and is
 // to be spread when ini.AutoKaigyo is set.
@@ -53,11 +58,19 @@ class Cutter {
     while (MarkAtFront(front)) {
       scanner.Reset();
       Scan(front, scanner);
-      piece.clear();
-      front = Copy(front, scanner.Cut(), &piece);
+      const size_t cut = scanner.Cut();
+      std::string_view text;
+      if (front.sub == 0 && (marks_.empty() || marks_.back().offset >= front.off + cut)) {
+        // No marker in the piece: it is read where it lies.
+        text = std::string_view(bytes_).substr(front.off, cut);
+        front = {front.off + cut, 0};
+      } else {
+        piece.clear();
+        front = Copy(front, cut, &piece);
+        text = piece;
+      }
       while (!marks_.empty() && marks_.back().offset < front.off) marks_.pop_back();
-      if (piece.empty() || piece.back() != ' ') piece.push_back(' ');
-      if (std::none_of(piece.begin(), piece.end(),
+      if (std::none_of(text.begin(), text.end(),
                        [](char c) { return !IsBlank(static_cast<unsigned char>(c)); })) {
         // Blanks only: consumed, not kept.
         if (scanner.Index() == kCommentBreakIndex) breakBefore = true;
@@ -65,7 +78,11 @@ class Cutter {
       }
       const int32_t index = scanner.Index();
       const bool keyword = index > 0 && index <= static_cast<int32_t>(SqlKeywords().size());
-      NormalizePieceInto(piece, texts);
+      // A piece ends in a space. Normalising the text and then adding one where it lacks it is
+      // normalising the text with one behind it: that space stays, and a comma in front of it
+      // gets it either way.
+      NormalizePieceInto(text, texts);
+      if (texts.back() != ' ') texts.push_back(' ');
       pieces.Add(keyword ? static_cast<uint8_t>(index) : 0, breakBefore);
       breakBefore = false;
     }
@@ -82,43 +99,46 @@ class Cutter {
   // order. Marks replace only matched parentheses, and always in nested pairs, so a group's ")"
   // in the marked text is the one found here.
   void FindGroups() {
-    enum : uint8_t { kQuote = 1, kOpen = 2, kClose = 4, kComma = 8, kBreak = 16, kStart = 32 };
-    uint8_t kinds[256] = {};
-    for (int b = 0; b < 256; ++b) {
-      if (matcher_.MayStartKey(static_cast<char>(b))) kinds[b] = kStart;
-    }
-    kinds[static_cast<unsigned char>('\'')] |= kQuote;
-    kinds[static_cast<unsigned char>('"')] |= kQuote;
-    kinds[static_cast<unsigned char>('(')] |= kOpen;
-    kinds[static_cast<unsigned char>(')')] |= kClose;
-    kinds[static_cast<unsigned char>(',')] |= kComma;
-    kinds[static_cast<unsigned char>(kCommentBreak)] |= kBreak;
     std::vector<size_t> open;
+    // Room for every "(" at once (those in quoted runs too): a statement grows each vector once.
+    const size_t opens = CountInSet<ByteSet<0, '('>>(bytes_);
+    groups_.reserve(opens);
+    open.reserve(opens);
     size_t starts = 0, commas = 0, breaks = 0;
-    const char* p = bytes_.data();
-    const size_t n = bytes_.size();
-    for (size_t i = 0; i < n; ++i) {
-      const char c = p[i];
-      const uint8_t kind = kinds[static_cast<unsigned char>(c)];
-      if (kind == 0) continue;
-      if (kind & kQuote) {
-        // The quoted run in one search; one left open runs to the end.
-        const void* close = std::memchr(p + i + 1, c, n - i - 1);
-        if (close == nullptr) break;
-        i = static_cast<size_t>(static_cast<const char*>(close) - p);
-        continue;
+    const std::string_view text = bytes_;
+    ForEachInSet<GroupBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
+      const char c = text[i];
+      switch (c) {
+        case '\'':
+        case '"': {
+          // The quoted run in one search; one left open runs to the end.
+          const size_t close = text.find(c, i + 1);
+          return close == std::string_view::npos ? text.size() : close + 1;
+        }
+        case '(':
+          open.push_back(groups_.size());
+          groups_.push_back({i, kNone});
+          break;
+        case ')':
+          if (!open.empty()) {
+            groups_[open.back()].second = i;
+            open.pop_back();
+          }
+          break;
+        case ',':
+          ++commas;
+          break;
+        case kCommentBreak:
+          ++breaks;
+          break;
+        default:
+          break;
       }
-      if ((kind & kStart) && matcher_.MayStartKey(c, i + 1 < n ? p[i + 1] : '\0')) ++starts;
-      if (kind & kComma) ++commas;
-      if (kind & kBreak) ++breaks;
-      if (kind & kOpen) {
-        open.push_back(groups_.size());
-        groups_.push_back({i, kNone});
-      } else if ((kind & kClose) && !open.empty()) {
-        groups_[open.back()].second = i;
-        open.pop_back();
-      }
-    }
+      if (matcher_.MayStartKey(c, i + 1 < text.size() ? text[i + 1] : '\0')) ++starts;
+      return i + 1;
+    });
+    // A word keyword begins with a space: at most one begins at the end of each run of spaces.
+    starts += CountRunsInSet<ByteSet<0, ' '>>(text);
     // Every piece ends at the start or the end of a keyword or at a comment's line break, and a
     // marker adds a start of its own: a bound on the pieces, and so on their normalised texts
     // (a space behind each comma and piece, the markers' bytes).
@@ -222,6 +242,7 @@ class Cutter {
     const size_t closeOffset = spread ? CloseOf(x) : kNone;
     if (closeOffset != kNone) {
       assert(marks_.empty() || marks_.back().offset > closeOffset);
+      if (marks_.capacity() == 0) marks_.reserve(8);  // nested groups are few
       marks_.push_back({closeOffset, close});
       marks_.push_back({x, open});
     }

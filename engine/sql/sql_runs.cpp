@@ -1,21 +1,13 @@
 #include "engine/sql/sql_runs.h"
 
-#include <array>
+#include "text/byte_scan.h"
 
 namespace qb {
 
 namespace {
 
-// A table: the text loop below is the hot loop of every SQL line operation.
-constexpr std::array<bool, 256> kMayOpenRun = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {'\'', '"', '-', '/'}) table[c] = true;
-  return table;
-}();
-
-bool MayOpenRun(char c) {
-  return kMayOpenRun[static_cast<unsigned char>(c)];
-}
+// The bytes that may open a run: the text loop below is the hot loop of every SQL line operation.
+using RunOpeners = ByteSet<0, '\'', '"', '-', '/'>;
 
 SqlSpan BlockFrom(std::string_view line, size_t from, SqlRunState& state) {
   const size_t close = line.find("*/", from);
@@ -44,9 +36,7 @@ SqlSpan NextSqlSpan(std::string_view line, size_t i, SqlRunState& state) {
     return QuotedFrom(line, i + 1, state);
   }
   // Text up to the next byte that may open a run.
-  size_t stop = i + 1;
-  while (stop < line.size() && !MayOpenRun(line[stop])) ++stop;
-  return {stop, SqlSpanKind::kText};
+  return {FindInSet<RunOpeners>(line, i + 1), SqlSpanKind::kText};
 }
 
 }  // namespace qb

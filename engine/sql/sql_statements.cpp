@@ -1,8 +1,7 @@
 #include "engine/sql/sql_statements.h"
 
-#include <array>
-
 #include "engine/sql/sql_comment_runs.h"
+#include "text/byte_scan.h"
 
 namespace qb {
 
@@ -36,12 +35,8 @@ size_t PastTrailingLineComment(std::string_view text, size_t from) {
   }
 }
 
-// The bytes the statement split looks at; the others are passed over by a table lookup each.
-constexpr std::array<bool, 256> kSplitBytes = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {'\'', '"', '(', ')', ';'}) table[c] = true;
-  return table;
-}();
+// The bytes the statement split looks at; it passes over the others in blocks.
+using SplitBytes = ByteSet<0, '\'', '"', '(', ')', ';'>;
 
 bool BlanksAndCommentsOnly(std::string_view text) {
   return TrimTrailingComments(text).empty();
@@ -51,24 +46,18 @@ bool BlanksAndCommentsOnly(std::string_view text) {
 
 std::vector<std::string_view> SplitSqlStatements(std::string_view text) {
   std::vector<std::string_view> parts;
-  size_t start = 0, depth = 0, i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && !kSplitBytes[static_cast<unsigned char>(text[i])]) ++i;
-    if (i == text.size()) break;
+  size_t start = 0, depth = 0;
+  ForEachInSet<SplitBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
     const char c = text[i];
-    if (IsQuote(c)) {
-      i = RunEnd(text, i);
-      continue;
-    }
+    if (IsQuote(c)) return RunEnd(text, i);
     if (c == '(') ++depth;
     if (c == ')' && depth > 0) --depth;
-    ++i;
-    if (c == ';' && depth == 0) {
-      i = PastTrailingLineComment(text, i);
-      parts.push_back(text.substr(start, i - start));
-      start = i;
-    }
-  }
+    if (c != ';' || depth != 0) return i + 1;
+    const size_t end = PastTrailingLineComment(text, i + 1);
+    parts.push_back(text.substr(start, end - start));
+    start = end;
+    return end;
+  });
   if (start < text.size()) {
     const std::string_view rest = text.substr(start);
     if (!parts.empty() && BlanksAndCommentsOnly(rest)) {

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <cstring>
 
 #include "engine/sql/reserved_words.h"
 #include "engine/sql/sql_keywords.h"
+#include "text/byte_scan.h"
 
 namespace qb {
 
@@ -65,9 +66,38 @@ bool UpperTrimmed(std::string_view word, char (&buffer)[kLongestWord], std::stri
   return true;
 }
 
+uint64_t Half(const char* bytes) {
+  uint64_t half;
+  std::memcpy(&half, bytes, sizeof half);
+  return half;
+}
+
+// The eight bytes with their letters a to z upper-cased: the bytes below 0x80 compared with
+// 'a' and 'z' side by side, where no sum carries into the next byte.
+uint64_t UpperHalf(uint64_t bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101, kHigh = kOnes * 0x80;
+  const uint64_t low7 = bytes & ~kHigh;
+  const uint64_t fromA = low7 + kOnes * (0x80 - 'a');      // high bit: at least 'a'
+  const uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: above 'z'
+  const uint64_t lower = fromA & ~pastZ & ~bytes & kHigh;
+  return bytes ^ (lower >> 2);  // 0x80 >> 2 is the case bit 0x20
+}
+
+size_t Hash(const char (&padded)[kLongestWord], size_t n) {
+  // Cheap and enough for a hundred or so words: the length and three of the bytes.
+  return (n * 31 + static_cast<unsigned char>(padded[0]) * 7 +
+          static_cast<unsigned char>(padded[n - 1]) * 131 +
+          static_cast<unsigned char>(padded[n / 2])) &
+         511;
+}
+
+// The bytes that end a word outside quoted runs, and the quotes, which open one.
+using WordStops = ByteSet<0, ' ', ',', '(', ')', '\'', '"'>;
+
 }  // namespace
 
 KeyWordSet::KeyWordSet() {
+  static_assert(kSlots == 512, "Hash masks with 511");
   for (const auto& entry : SqlKeywords()) {
     if (!entry.KeyWord.empty() && entry.KeyWord.size() <= kLongestKeyWord) {
       Add(entry.KeyWord, kKeyWord);
@@ -76,36 +106,49 @@ KeyWordSet::KeyWordSet() {
   for (std::string_view word : ReservedWords) Add(word, kReserved);
 }
 
-size_t KeyWordSet::Hash(std::string_view word) {
-  // Cheap and enough for a hundred or so words: the length and three of the bytes.
-  const size_t n = word.size();
-  return (n * 31 + static_cast<unsigned char>(word[0]) * 7 +
-          static_cast<unsigned char>(word[n - 1]) * 131 + static_cast<unsigned char>(word[n / 2])) &
-         (kSlots - 1);
-}
-
-void KeyWordSet::Add(std::string_view word, uint8_t kind) {
-  if (word.empty()) return;
-  const unsigned char first = static_cast<unsigned char>(word[0]);
-  begins_[first] = true;
-  if (first >= 'A' && first <= 'Z') begins_[first + 0x20] = true;
-  for (size_t h = Hash(word);; h = (h + 1) & (kSlots - 1)) {
-    Slot& slot = slots_[h];
-    if (slot.kinds == 0) slot.word = word;
-    if (slot.word == word) {
-      slot.kinds |= kind;
-      return;
+const KeyWordSet::Slot& KeyWordSet::Find(const char (&padded)[kLongestKeyWord], size_t size) const {
+  const uint64_t low = Half(padded), high = Half(padded + 8);
+  for (size_t h = Hash(padded, size);; h = (h + 1) & (kSlots - 1)) {
+    const Slot& slot = slots_[h];
+    if (slot.kinds == 0 || (slot.size == size && slot.low == low && slot.high == high)) {
+      return slot;
     }
   }
 }
 
-uint8_t KeyWordSet::Kinds(std::string_view word) const {
+void KeyWordSet::Add(std::string_view word, uint8_t kind) {
+  if (word.empty() || word.size() > kLongestKeyWord) return;
+  const unsigned char first = static_cast<unsigned char>(word[0]);
+  lengths_[first] |= uint32_t{1} << word.size();
+  if (first >= 'A' && first <= 'Z') lengths_[first + 0x20] |= uint32_t{1} << word.size();
+  char padded[kLongestKeyWord] = {};
+  word.copy(padded, word.size());
+  const Slot& found = Find(padded, word.size());
+  Slot& slot = slots_[static_cast<size_t>(&found - slots_)];
+  slot.low = Half(padded);
+  slot.high = Half(padded + 8);
+  slot.size = static_cast<uint8_t>(word.size());
+  slot.kinds |= kind;
+}
+
+uint8_t KeyWordSet::KindsOf(std::string_view word) const {
+  // Blanks at either end are rare: the word is trimmed only when it has them.
   if (word.empty()) return 0;
-  for (size_t h = Hash(word);; h = (h + 1) & (kSlots - 1)) {
-    const Slot& slot = slots_[h];
-    if (slot.kinds == 0) return 0;
-    if (slot.word == word) return slot.kinds;
+  if (IsBlank(static_cast<unsigned char>(word.front())) ||
+      IsBlank(static_cast<unsigned char>(word.back()))) {
+    word = TrimView(word);
   }
+  // Most words are names: turned away by their first byte and length before any copy.
+  if (word.empty() || word.size() > kLongestKeyWord ||
+      (lengths_[static_cast<unsigned char>(word[0])] >> word.size() & 1) == 0) {
+    return 0;
+  }
+  char padded[kLongestKeyWord] = {};
+  word.copy(padded, word.size());
+  const uint64_t low = UpperHalf(Half(padded)), high = UpperHalf(Half(padded + 8));
+  std::memcpy(padded, &low, sizeof low);
+  std::memcpy(padded + 8, &high, sizeof high);
+  return Find(padded, word.size()).kinds;
 }
 
 SjisString SpaceBeforeKeywords(std::string_view text) {
@@ -120,32 +163,43 @@ SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords
                                bool upperReserved) {
   SjisString out;
   out.reserve(text.size() + text.size() / 8 + 1);
-  char buffer[kLongestWord];
-  // i walks the input; a space put in front of a word moves the walk onto the word's stop byte
-  // instead of past it, as the positions of the grown text say. Both walks meet the same words,
-  // as a stop byte begins no word. The output is the input with spaces put in and words
-  // upper-cased, so text[copied, i) goes out in one piece where nothing changes.
+  // A word runs between the bytes that end one (a quoted run inside it is its own); a space in
+  // front of a word goes anywhere among the spaces before it to the same effect, so it goes just
+  // before the word. The output is the input with spaces put in and words upper-cased, so
+  // text[copied, i) goes out in one piece where nothing changes.
   size_t copied = 0;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t length = WordLength(text, i);
-    std::string_view word = text.substr(i, length);
-    std::string_view upper;
-    const uint8_t kinds =
-        keyWords.MayBegin(word) && UpperTrimmed(word, buffer, upper) ? keyWords.Kinds(upper) : 0;
-    const bool isKeyword = (kinds & KeyWordSet::kKeyWord) != 0;
-    if (isKeyword) {
-      out.append(text.substr(copied, i - copied)).push_back(' ');
-      copied = i;
-    }
+  size_t word = 0;  // where the word being read began
+  const auto endWord = [&](size_t end) QB_INLINE_CALLBACK {
+    if (end == word) return;
+    const uint8_t kinds = keyWords.KindsOf(text.substr(word, end - word));
+    if (kinds == 0) return;
+    out.append(text.substr(copied, word - copied));
+    copied = word;
+    if ((kinds & KeyWordSet::kKeyWord) != 0) out.push_back(' ');
     if (upperReserved && (kinds & KeyWordSet::kReserved) != 0) {
-      out.append(text.substr(copied, i - copied));
-      for (char c : word) out.push_back(AsciiUpper(c));
-      copied = i + length;
+      const size_t from = out.size();
+      out.append(text.substr(word, end - word));
+      for (size_t k = from; k < out.size(); ++k) out[k] = AsciiUpper(out[k]);
+      copied = end;
     }
-    i += isKeyword ? length : length + 1;
-  }
-  out.append(text.substr(std::min(copied, text.size())));
+  };
+  ForEachInSet<WordStops>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
+    const char c = text[i];
+    if (c == '\'' || c == '"') {
+      const size_t close = text.find(c, i + 1);
+      return close == std::string_view::npos ? text.size() : close + 1;
+    }
+    endWord(i);
+    // Indentation makes long runs of spaces: passed in one loop.
+    size_t next = i + 1;
+    if (c == ' ') {
+      while (next < text.size() && text[next] == ' ') ++next;
+    }
+    word = next;
+    return next;
+  });
+  endWord(text.size());
+  out.append(text.substr(copied));
   return out;
 }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "text/sjis.h"
 
@@ -19,37 +18,31 @@ size_t WordLength(std::string_view text, size_t offset);
 
 inline constexpr size_t kLongestKeyWord = 16;  // no keyword or reserved word is longer
 
-// The non-empty KeyWord values of SqlKeywords, and the reserved words, in one hash table; it
-// views the table's strings.
+// The non-empty KeyWord values of SqlKeywords, and the reserved words, in one hash table of
+// words padded to kLongestKeyWord bytes, so that a look-up compares two 8-byte halves.
 class KeyWordSet {
  public:
   static constexpr uint8_t kKeyWord = 1, kReserved = 2;
 
   KeyWordSet();
-  bool Holds(std::string_view upperWord) const { return (Kinds(upperWord) & kKeyWord) != 0; }
-  // kKeyWord and kReserved as they apply to the upper-cased word.
-  uint8_t Kinds(std::string_view upperWord) const;
-  // False when the word, read with its leading blanks, cannot be one of the set in any case:
-  // a cheap test before the word is trimmed and looked up.
-  bool MayBegin(std::string_view word) const {
-    size_t i = 0;
-    while (i < word.size() && IsBlank(static_cast<unsigned char>(word[i]))) ++i;
-    return i < word.size() && begins_[static_cast<unsigned char>(word[i])];
-  }
+  // kKeyWord and kReserved as they apply to the word trimmed of its blanks and upper-cased.
+  uint8_t KindsOf(std::string_view word) const;
 
  private:
   struct Slot {
-    std::string_view word;
+    uint64_t low = 0, high = 0;  // the word's bytes, zero behind it
+    uint8_t size = 0;
     uint8_t kinds = 0;
   };
   // A power of two, a few times the words of the two fixed lists (some 150).
   static constexpr size_t kSlots = 512;
 
-  static size_t Hash(std::string_view word);
   void Add(std::string_view word, uint8_t kind);
+  const Slot& Find(const char (&padded)[kLongestKeyWord], size_t size) const;
 
   Slot slots_[kSlots];
-  bool begins_[256] = {};  // the words' first bytes, letters in either case
+  // Bit n of lengths_[b]: a word of n bytes begins with b (letters in either case).
+  uint32_t lengths_[256] = {};
 };
 
 // A space in front of every word that is a keyword of SqlKeywords, so that the table's texts
