@@ -7,7 +7,7 @@ memory and the ratios, and checks that no formatter lost non-blank text.
 The peers are installed on first use: apt-get (as root) and npm into QB_BENCH_DIR/npm, never into
 the repository. QB_BENCH_TIMEOUT (seconds, default 120) bounds every run.
 
-Usage: bench/bench.py [--cli PATH] [--no-peers] [--only NAME,...]
+Usage: bench/bench.py [--cli PATH] [--no-peers] [--only NAME,...] [--runs N]
 """
 import argparse
 import os
@@ -46,6 +46,7 @@ OURS = [
     ("realistic-10mb", "indent-plus-sql", []),
     ("ja-cp932-10mb", "plus-sql", ["--encoding", "cp932"]),
     ("ja-utf8-10mb", "plus-sql", ["--encoding", "utf-8"]),
+    ("ja-cp932-10mb", "pos-align", ["--encoding", "cp932", "--set", "Pos=="]),
     ("ja-utf8-10mb", "pos-align", ["--encoding", "utf-8", "--set", "Pos=="]),
     ("ja-utf8-10mb", "indent-sql", ["--encoding", "utf-8"]),
 ]
@@ -87,6 +88,17 @@ def run(cmd, stdin_path, stdout_path, timeout):
         if status != 0 and lines and "signal" in " ".join(lines):
             status = -int(lines[lines.index("signal") + 1]) if "signal" in lines else status
     return seconds, peak, status
+
+
+def run_best(cmd, stdin_path, stdout_path, timeout, runs):
+    """run() up to runs times: the fastest time and the highest peak, or the first failure."""
+    best = None
+    for _ in range(runs):
+        seconds, peak, status = run(cmd, stdin_path, stdout_path, timeout)
+        if status != 0:
+            return seconds, peak, status
+        best = (seconds, peak) if best is None else (min(best[0], seconds), max(best[1], peak))
+    return best[0], best[1], 0
 
 
 def visible(data):
@@ -158,6 +170,8 @@ def main():
     ap.add_argument("--cli", default=make_inputs.default_cli())
     ap.add_argument("--no-peers", action="store_true", help="time quillbox-cli only")
     ap.add_argument("--only", default="", help="comma-separated input names")
+    ap.add_argument("--runs", type=int, default=1,
+                    help="time tr and quillbox-cli N times each and keep the fastest (a loaded machine)")
     args = ap.parse_args()
     timeout = float(os.environ.get("QB_BENCH_TIMEOUT", "120"))
     work = make_inputs.bench_dir()
@@ -172,11 +186,12 @@ def main():
             continue
         mb = os.path.getsize(path(name)) / MB
         if name not in tr and shutil.which(TR[0]):
-            sec, peak, status = run(TR, path(name), out_path, timeout)
+            sec, peak, status = run_best(TR, path(name), out_path, timeout, args.runs)
             tr[name] = sec if status == 0 else None
             rows.append(dict(input=name, tool=" ".join(TR), mb=mb, sec=sec, peak=peak,
                              status=status, out=os.path.getsize(out_path), text=""))
-        sec, peak, status = run([args.cli, op] + extra, path(name), out_path, timeout)
+        sec, peak, status = run_best([args.cli, op] + extra, path(name), out_path, timeout,
+                                     args.runs)
         check = text_check(path(name), out_path, True) if op == "indent-sql" and status == 0 else ""
         tool = "quillbox-cli " + " ".join([op] + extra[1::2])
         if tr.get(name) and status == 0:

@@ -6,6 +6,7 @@
 
 #include "cli/cli_line_ends.h"
 #include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
 #include "engine/operation_routines.h"
@@ -16,6 +17,7 @@
 #include "text/quillbox_error.h"
 #include "text/result_budget.h"
 #include "text/text_helpers.h"
+#include "text/text_sink.h"
 #include "text/unicode_text.h"
 
 namespace qb {
@@ -57,7 +59,7 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
   }
 }
 
-int RunOperationCommand(const CliOptions& options, std::string_view input, std::string& out) {
+int RunOperationCommand(const CliOptions& options, std::string_view input, const CliWrite& write) {
   CliText text(options.encoding);
   // The routine reads the input where it lies unless it must be converted first.
   SjisString converted;
@@ -75,11 +77,12 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, std::
   IniClipboardForm textForm(ini, [&](std::string_view s) { return text.FromSettings(s); });
   for (const auto& [key, value] : options.sets) ApplySet(ini, key, text.In(value, "--set " + key));
   // The routine the resident program runs on the clipboard, under the same limit, without the
-  // clipboard and undo copies that only the resident program needs.
-  SjisString result = RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()));
-  SjisString().swap(converted);
-  ConvertCrLf(result, OutputLineEnd(options.eol, input));
-  out = text.Out(std::move(result));
+  // clipboard and undo copies that only the resident program needs; its result goes out as it
+  // is written.
+  CliOutput output(OutputLineEnd(options.eol, input), text, write);
+  TextSink sink([&output](std::string_view piece) { output.Put(piece); });
+  RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()), sink);
+  output.Finish();
   return 0;
 }
 
@@ -97,41 +100,52 @@ std::string ListProfiles(const CliOptions& options) {
 int RunCli(const std::vector<std::string>& args, std::string_view input, std::string& out,
            std::string& err) {
   out.clear();
+  const int status = RunCli(
+      args, input, [&out](std::string_view bytes) { out.append(bytes); }, err);
+  if (status != 0) {
+    out.clear();
+    out.shrink_to_fit();
+  }
+  return status;
+}
+
+int RunCli(const std::vector<std::string>& args, std::string_view input, const CliWrite& write,
+           std::string& err) {
   err.clear();
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out = kCliUsage;
+    write(kCliUsage);
     return 0;
   }
   try {
     CliOptions options = ParseCliOptions(args);
+    std::string out;
+    int status = 0;
     switch (options.command) {
       case CliCommand::Operation:
-        return RunOperationCommand(options, input, out);
+        return RunOperationCommand(options, input, write);
       case CliCommand::Expand:
-        return RunExpandCommand(options, input, out, err);
+        status = RunExpandCommand(options, input, out, err);
+        break;
       case CliCommand::Profiles:
         out = ListProfiles(options);
-        return 0;
+        break;
       case CliCommand::SettingsRoundtrip:
         out = SettingsRoundtrip(input);
-        return 0;
+        break;
     }
+    write(out);
+    return status;
   } catch (const UsageError& e) {
-    out.clear();
     err = std::string("quillbox-cli: ") + e.what() + "\n";
     return 2;
   } catch (const QuillboxError& e) {
-    out.clear();
     err = std::string("quillbox-cli: ") + e.what() + "\n";
     return 1;
   } catch (const std::bad_alloc&) {
     // A result too large for memory (a huge indent count, say): a message, not an abort.
-    out.clear();
-    out.shrink_to_fit();
     err = "quillbox-cli: out of memory\n";
     return 1;
   }
-  return 1;
 }
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 // quillbox-cli as a function: arguments and standard input in, standard output and error out.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,5 +12,10 @@ namespace qb {
 // 2 usage error.
 int RunCli(const std::vector<std::string>& args, std::string_view input, std::string& out,
            std::string& err);
+
+// The same with standard output written as it is made: a line operation writes its result while
+// it runs, never holding it whole. write may throw (a full disk); the exception propagates.
+int RunCli(const std::vector<std::string>& args, std::string_view input,
+           const std::function<void(std::string_view)>& write, std::string& err);
 
 }  // namespace qb

@@ -38,6 +38,11 @@ std::string CliText::Out(SjisString text) {
   return codec_->DecodeToUtf8(text);
 }
 
+std::string CliText::OutPiece(std::string_view text) {
+  if (encoding_ == CliEncoding::Cp932) return std::string(text);
+  return codec_->DecodeToUtf8(text);
+}
+
 SjisString CliText::FromSettings(std::string_view stored) {
   if (encoding_ == CliEncoding::Cp932) return SjisString(stored);
   return codec_->Encode(UnescapeUnicode(stored, *converter_));

@@ -19,6 +19,10 @@ class CliText {
   // Throws UsageError for bytes that are not valid in the encoding.
   SjisString In(std::string_view bytes, std::string_view what);
   std::string Out(SjisString text);
+  // Whether Out changes any bytes.
+  bool ConvertsOut() const { return encoding_ == CliEncoding::Utf8; }
+  // Out of a piece of a text that starts and ends where characters do.
+  std::string OutPiece(std::string_view text);
   // A settings text, whose marks stand for characters that cp932 lacks, in the form In gives.
   // With cp932 output such characters cannot be written: the marks stay.
   SjisString FromSettings(std::string_view stored);

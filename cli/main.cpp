@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -60,16 +61,17 @@ int main(int argc, char** argv) {
 #else
     std::vector<std::string> args(argv + 1, argv + argc);
 #endif
-    std::string input;
+    qb::InputBytes input;
     bool needsInput =
         args.empty() || (args[0] != "--help" && args[0] != "-h" && args[0] != "profiles");
     if (needsInput) input = qb::ReadStandardInput();
-    std::string out, err;
-    int status = qb::RunCli(args, input, out, err);
-    std::string().swap(input);
+    std::string err;
+    // The output goes out as it is made; a write that fails ends the run with its message.
+    int status = qb::RunCli(
+        args, input.View(),
+        [](std::string_view bytes) { qb::WriteStream(stdout, bytes, "standard output"); }, err);
     std::string writeError;
     try {
-      qb::WriteStream(stdout, out, "standard output");
       qb::CloseStandardOutput();
     } catch (const qb::StreamError& e) {
       // The operation's own message first, then why its output is incomplete.

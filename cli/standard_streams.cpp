@@ -17,32 +17,38 @@ namespace {
 
 }  // namespace
 
-std::string ReadStandardInput() {
-  std::string input;
-  size_t size = 0;
-  // A file is read straight into a string of its size; a pipe in large blocks, which the string
+InputBytes ReadStandardInput() {
+  InputBytes input;
+  size_t capacity = 0, size = 0;
+  auto grow = [&](size_t bytes) {
+    std::unique_ptr<char[]> bigger = std::make_unique_for_overwrite<char[]>(bytes);
+    if (size > 0) std::memcpy(bigger.get(), input.data_.get(), size);
+    input.data_ = std::move(bigger);
+    capacity = bytes;
+  };
+  // A file is read straight into memory of its size; a pipe in large blocks, which the memory
   // grows to hold.
   struct stat info;
   if (fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    input.resize(static_cast<size_t>(info.st_size));
+    grow(static_cast<size_t>(info.st_size));
   }
-  // Once the string is full, a small block finds out whether more follows, so that a file read
-  // to its end never doubles the string.
+  // Once the memory is full, a small block finds out whether more follows, so that a file read
+  // to its end never doubles it.
   char probe[1 << 16];
   for (;;) {
-    if (size < input.size()) {
-      const size_t n = std::fread(input.data() + size, 1, input.size() - size, stdin);
+    if (size < capacity) {
+      const size_t n = std::fread(input.data_.get() + size, 1, capacity - size, stdin);
       size += n;
       if (n == 0) break;
       continue;
     }
     const size_t n = std::fread(probe, 1, sizeof probe, stdin);
     if (n == 0) break;
-    input.resize(std::max(size * 2, size + n + (size_t{1} << 20)));
-    std::memcpy(input.data() + size, probe, n);
+    grow(std::max(size * 2, size + n + (size_t{1} << 20)));
+    std::memcpy(input.data_.get() + size, probe, n);
     size += n;
   }
-  input.resize(size);
+  input.size_ = size;
   if (std::ferror(stdin)) Fail("read", "standard input", errno);
   return input;
 }

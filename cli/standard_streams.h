@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,9 +15,21 @@ class StreamError : public std::runtime_error {
   explicit StreamError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The bytes of a whole input, in memory that was never cleared first: a large input is written
+// once, by the read.
+class InputBytes {
+ public:
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  friend InputBytes ReadStandardInput();
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+};
+
 // The whole of standard input. Throws StreamError when a read fails (standard input a folder,
 // say), std::bad_alloc when the input does not fit in memory.
-std::string ReadStandardInput();
+InputBytes ReadStandardInput();
 
 // Writes the bytes and flushes the stream; throws StreamError when either fails (a full disk).
 void WriteStream(std::FILE* stream, std::string_view bytes, std::string_view name);

@@ -22,34 +22,44 @@ namespace {
   throw QuillboxError("この操作はまだ使えません: " + std::string(OperationInfoOf(code).cliName));
 }
 
+void Whole(SjisString result, TextSink& out) {
+  out.append(std::move(result));
+  out.Finish();
+}
+
 }  // namespace
 
 SjisString RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
                       size_t resultLimitBytes) {
+  return CollectText([&](TextSink& out) { RunRoutine(code, text, ini, resultLimitBytes, out); });
+}
+
+void RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
+                size_t resultLimitBytes, TextSink& out) {
   const ResultBudget budget(resultLimitBytes);
   switch (code) {
     case OperationCode::ConnectSQL:
-      return ConnectSQL(text);
+      return ConnectSQL(text, out);
     case OperationCode::PlusComment:
-      return PlusComment(text, ini, budget);
+      return PlusComment(text, ini, budget, out);
     case OperationCode::MinusComment:
-      return MinusComment(text, ini);
+      return MinusComment(text, ini, out);
     case OperationCode::Change:
-      return ChangeSides(text, ini);
+      return Whole(ChangeSides(text, ini), out);
     case OperationCode::CaseMaker:
-      return CaseMaker(text, ini, budget);
+      return Whole(CaseMaker(text, ini, budget), out);
     case OperationCode::Replace:
-      return ReplaceText(text, ini, budget);
+      return Whole(ReplaceText(text, ini, budget), out);
     case OperationCode::PosAlign:
-      return PosAlign(text, ini, budget);
+      return PosAlign(text, ini, budget, out);
     case OperationCode::PlusSQL:
-      return PlusSQL(text, ini, budget);
+      return PlusSQL(text, ini, budget, out);
     case OperationCode::MinusSQL:
-      return MinusSQL(text, ini);
+      return MinusSQL(text, ini, out);
     case OperationCode::IndentSQL:
-      return IndentSQL(text, ini, budget);
+      return Whole(IndentSQL(text, ini, budget), out);
     case OperationCode::IndentPlusSQL:
-      return PlusSQL(IndentSQL(text, ini, budget), ini, budget);
+      return PlusSQL(IndentSQL(text, ini, budget), ini, budget, out);
   }
   NotAvailable(code);
 }

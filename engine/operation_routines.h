@@ -7,6 +7,7 @@
 #include "settings/typ_ini.h"
 #include "text/result_budget.h"
 #include "text/sjis.h"
+#include "text/text_sink.h"
 
 namespace qb {
 
@@ -15,5 +16,10 @@ namespace qb {
 // runs two) would pass resultLimitBytes.
 SjisString RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
                       size_t resultLimitBytes = static_cast<size_t>(-1));
+
+// The same written to out, which the line operations hand on as they write it when out streams;
+// a routine that fails on the limit has handed on nothing.
+void RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
+                size_t resultLimitBytes, TextSink& out);
 
 }  // namespace qb

@@ -23,7 +23,7 @@ all_stages=(format unit windows package e2e fuzz)
 extra_stages=(popup)
 
 stage_format() {
-  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+  git ls-files -z '*.c' '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
   python3 scripts/check_layers.py
 }
 stage_unit() {

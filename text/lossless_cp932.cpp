@@ -1,5 +1,7 @@
 #include "text/lossless_cp932.h"
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "text/quillbox_error.h"
@@ -82,10 +84,39 @@ SjisString LosslessCp932::Encode(std::u32string_view text) {
         for (char32_t cp : text) f(cp);
         return true;
       },
-      text.size());
+      text.size(), true);
 }
 
 std::optional<SjisString> LosslessCp932::EncodeUtf8(std::string_view utf8) {
+  {
+    // Most texts hold only characters that cp932 has, none of its user-defined area: then one
+    // pass writes them, and no stand-in is needed or changed. No character takes more bytes in
+    // cp932 than in UTF-8.
+    SjisString out(utf8.size(), '\0');
+    char* to = out.data();
+    bool plain = true;
+    for (size_t i = 0; i < utf8.size() && plain;) {
+      if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+        const size_t end = AsciiRunEndFrom(utf8, i);
+        std::memcpy(to, utf8.data() + i, end - i);
+        to += end - i;
+        i = end;
+        continue;
+      }
+      const Utf8Char c = Utf8CharAt(utf8, i);
+      if (c.size == 0) return std::nullopt;
+      const std::optional<uint16_t> code = EncodeCached(c.cp);
+      plain = code && !IsStandInCode(*code);
+      if (!plain) break;
+      if (*code > 0xFF) *to++ = static_cast<char>(*code >> 8);
+      *to++ = static_cast<char>(*code & 0xFF);
+      i += c.size;
+    }
+    if (plain) {
+      out.resize(static_cast<size_t>(to - out.data()));
+      return out;
+    }
+  }
   return EncodeChars(
       [utf8](auto&& ascii, auto&& f) {
         for (size_t i = 0; i < utf8.size();) {
@@ -101,11 +132,35 @@ std::optional<SjisString> LosslessCp932::EncodeUtf8(std::string_view utf8) {
         }
         return true;
       },
-      utf8.size());
+      utf8.size(), false);
 }
 
 template <typename ForEach>
-std::optional<SjisString> LosslessCp932::EncodeChars(ForEach forEach, size_t sizeHint) {
+std::optional<SjisString> LosslessCp932::EncodeChars(ForEach forEach, size_t sizeHint,
+                                                     bool tryPlain) {
+  if (tryPlain) {
+    // Most texts hold only characters that cp932 has, none of its user-defined area: then one
+    // pass writes them, and no stand-in is needed or changed.
+    SjisString out;
+    out.reserve(sizeHint);
+    bool plain = true;
+    const bool valid = forEach([&](std::string_view ascii) { out.append(ascii); },
+                               [&](char32_t cp) {
+                                 if (!plain) return;
+                                 if (cp < 0x80) {
+                                   out.push_back(static_cast<char>(cp));
+                                   return;
+                                 }
+                                 const std::optional<uint16_t> code = EncodeCached(cp);
+                                 if (!code || IsStandInCode(*code)) {
+                                   plain = false;
+                                   return;
+                                 }
+                                 AppendCode(out, *code);
+                               });
+    if (!valid) return std::nullopt;
+    if (plain) return out;
+  }
   // Codes this text uses itself can serve as no stand-in.
   std::unordered_set<uint16_t> usedByText;
   std::vector<char32_t> needStandIn;
@@ -182,13 +237,22 @@ std::u32string LosslessCp932::Decode(std::string_view bytes) {
 }
 
 std::string LosslessCp932::DecodeToUtf8(std::string_view bytes) {
-  std::string out;
-  // Room for the longest case but one (single-byte katakana): reserved pages cost nothing until
-  // they are written.
-  out.reserve(2 * bytes.size());
+  // Room for the longest case but one (single-byte katakana), written through a pointer and grown
+  // when it runs out.
+  std::string out(2 * bytes.size() + 4, '\0');
+  size_t used = 0;
+  auto room = [&out, &used](size_t n) {
+    if (out.size() - used < n) out.resize(std::max(2 * out.size(), used + n));
+    return out.data() + used;
+  };
   DecodeChars(
-      bytes, [&out](std::string_view ascii) { out.append(ascii); },
-      [&out](char32_t cp) { AppendUtf8(out, cp); });
+      bytes,
+      [&](std::string_view ascii) {
+        std::memcpy(room(ascii.size()), ascii.data(), ascii.size());
+        used += ascii.size();
+      },
+      [&](char32_t cp) { used += WriteUtf8(room(4), cp); });
+  out.resize(used);
   return out;
 }
 

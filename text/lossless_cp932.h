@@ -48,9 +48,10 @@ class LosslessCp932 {
 
  private:
   // forEach(ascii, f) gives the text in order, runs of ASCII bytes to ascii (or every character to
-  // f), the other characters to f(cp); it returns false for invalid bytes. It is called twice.
+  // f), the other characters to f(cp); it returns false for invalid bytes. It is called twice, and
+  // once before with tryPlain, for a text that needs no stand-in.
   template <typename ForEach>
-  std::optional<SjisString> EncodeChars(ForEach forEach, size_t sizeHint);
+  std::optional<SjisString> EncodeChars(ForEach forEach, size_t sizeHint, bool tryPlain);
   // Runs of ASCII bytes to putAscii, every other character to put.
   template <typename PutAscii, typename Put>
   void DecodeChars(std::string_view bytes, PutAscii putAscii, Put put);

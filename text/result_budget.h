@@ -37,6 +37,8 @@ class ResultBudget {
   void Grow(size_t bytes);
 
   size_t Used() const { return used_; }
+  // Whether Grow(bytes) would pass here, counting nothing.
+  bool Allows(size_t bytes) const { return bytes <= limit_ - used_; }
 
   // A budget for one of several parts of this result that threads build side by side. All the
   // parts count into `pool`, which starts at Used() and stays within the limit: a part adds what

@@ -3,9 +3,15 @@
 namespace qb {
 
 bool StartsCharacter(std::string_view text, size_t pos) {
-  size_t at = 0;
-  while (at < pos) at += IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
-  return at == pos;
+  return StartsCharacterAfter(text, 0, pos);
+}
+
+bool StartsCharacterAfter(std::string_view text, size_t boundary, size_t pos) {
+  // A byte that is no lead byte ends a character, so only the lead bytes right before pos count:
+  // they pair up from the first of them, and an even number leaves pos at a start.
+  size_t at = pos;
+  while (at > boundary && IsLeadByte(static_cast<unsigned char>(text[at - 1]))) --at;
+  return (pos - at) % 2 == 0;
 }
 
 SjisString TrimLeft(std::string_view text) {

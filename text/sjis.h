@@ -15,6 +15,8 @@ inline bool IsLeadByte(unsigned char b) {
 
 // Whether a character starts at byte pos (<= text.size()), the bytes classified from text's first.
 bool StartsCharacter(std::string_view text, size_t pos);
+// The same when a character is known to start at boundary (<= pos).
+bool StartsCharacterAfter(std::string_view text, size_t boundary, size_t pos);
 
 // Blanks for trimming: every byte of value 0x20 or less.
 inline bool IsBlank(unsigned char b) {

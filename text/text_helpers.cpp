@@ -8,21 +8,10 @@ namespace qb {
 
 namespace {
 
-// The first character boundary at or after pos, walking from the boundary `boundary` (<= pos).
-// Eight bytes without a high bit are eight characters, which most text is made of.
+// The first character boundary at or after pos, given the boundary `boundary` (<= pos): pos, or
+// the byte after it when it is a trail byte. Only the lead bytes right before pos are looked at.
 size_t BoundaryAtOrAfter(std::string_view text, size_t boundary, size_t pos) {
-  while (boundary < pos) {
-    if (pos - boundary >= 8) {
-      uint64_t word;
-      std::memcpy(&word, text.data() + boundary, 8);
-      if ((word & 0x8080808080808080u) == 0) {
-        boundary += 8;
-        continue;
-      }
-    }
-    boundary += IsLeadByte(static_cast<unsigned char>(text[boundary])) ? 2 : 1;
-  }
-  return boundary;
+  return StartsCharacterAfter(text, boundary, pos) ? pos : pos + 1;
 }
 
 // Finds pattern in hay from offset `from`, where `from` is a character boundary and lead bytes are

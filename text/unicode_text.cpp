@@ -5,7 +5,7 @@
 
 namespace qb {
 
-size_t AsciiRunEnd(std::string_view bytes, size_t i) {
+size_t AsciiRunEndFrom(std::string_view bytes, size_t i) {
   // 32 and then eight bytes at a time: a byte loop is not vectorised.
   constexpr uint64_t kHighBits = 0x8080808080808080u;
   while (bytes.size() - i >= 32) {
@@ -27,45 +27,56 @@ size_t AsciiRunEnd(std::string_view bytes, size_t i) {
 Utf8Char Utf8CharAt(std::string_view utf8, size_t i) {
   const unsigned char b = static_cast<unsigned char>(utf8[i]);
   if (b < 0x80) return {b, 1};
-  size_t extra;
-  char32_t cp, min;
+  const size_t left = utf8.size() - i;
+  // A continuation byte's six bits, or 0x40 and more for any other byte.
+  auto bits = [&](size_t k) -> char32_t { return static_cast<unsigned char>(utf8[i + k]) ^ 0x80; };
+  constexpr Utf8Char kInvalid{0, 0};
+  // Each length by itself: Japanese text is mostly three-byte characters.
+  if ((b & 0xF0) == 0xE0) {
+    if (left < 3 || bits(1) >= 0x40 || bits(2) >= 0x40) return kInvalid;
+    const char32_t cp = (char32_t{b} & 0x0F) << 12 | bits(1) << 6 | bits(2);
+    if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return kInvalid;
+    return {cp, 3};
+  }
   if ((b & 0xE0) == 0xC0) {
-    extra = 1, cp = b & 0x1F, min = 0x80;
-  } else if ((b & 0xF0) == 0xE0) {
-    extra = 2, cp = b & 0x0F, min = 0x800;
-  } else if ((b & 0xF8) == 0xF0) {
-    extra = 3, cp = b & 0x07, min = 0x10000;
-  } else {
-    return {0, 0};
+    if (left < 2 || bits(1) >= 0x40) return kInvalid;
+    const char32_t cp = (char32_t{b} & 0x1F) << 6 | bits(1);
+    return cp < 0x80 ? kInvalid : Utf8Char{cp, 2};
   }
-  if (utf8.size() - i <= extra) return {0, 0};
-  for (size_t k = 1; k <= extra; ++k) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
-    if ((c & 0xC0) != 0x80) return {0, 0};
-    cp = (cp << 6) | (c & 0x3F);
+  if ((b & 0xF8) == 0xF0) {
+    if (left < 4 || bits(1) >= 0x40 || bits(2) >= 0x40 || bits(3) >= 0x40) return kInvalid;
+    const char32_t cp = (char32_t{b} & 0x07) << 18 | bits(1) << 12 | bits(2) << 6 | bits(3);
+    return cp < 0x10000 || cp > 0x10FFFF ? kInvalid : Utf8Char{cp, 4};
   }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 0};
-  return {cp, extra + 1};
+  return kInvalid;
+}
+
+size_t WriteUtf8(char* out, char32_t cp) {
+  if (cp < 0x80) {
+    out[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (cp >> 18));
+  out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    const char bytes[] = {static_cast<char>(0xC0 | (cp >> 6)),
-                          static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(bytes, 2);
-  } else if (cp < 0x10000) {
-    const char bytes[] = {static_cast<char>(0xE0 | (cp >> 12)),
-                          static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                          static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(bytes, 3);
-  } else {
-    const char bytes[] = {
-        static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
-        static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(bytes, 4);
-  }
+  char bytes[4];
+  out.append(bytes, WriteUtf8(bytes, cp));
 }
 
 std::optional<std::u32string> Utf8ToU32(std::string_view utf8) {

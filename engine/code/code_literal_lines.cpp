@@ -43,9 +43,9 @@ std::vector<SjisString> LiteralTextOfLines(const std::vector<SjisString>& lines,
 
 bool LiteralTextOfLine(std::string_view line, std::string_view k, std::string_view variable,
                        EscapeStyle style, SjisString& text) {
-  bool found;
-  text = ReadLiterals(line, k, style, found);
-  if (found) return true;
+  // The text's own room is used again line after line.
+  text.clear();
+  if (AppendLiterals(line, k, style, text)) return true;
   if (NamesVariable(line, variable)) return false;
   text.assign(line);
   return true;

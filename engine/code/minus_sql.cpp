@@ -7,13 +7,15 @@
 
 namespace qb {
 
-SjisString MinusSQL(std::string_view text, const TypIni& ini) {
+void MinusSQL(std::string_view text, const TypIni& ini, TextSink& out) {
   const SjisString k = Trim(ini.Kugiri);
-  if (k.empty()) return SjisString();
+  if (k.empty()) return;
   const SjisString variable = Trim(ini.Hensu);
-  const LineCount count = CountLines(text);
-  SjisString out, literal;
-  out.reserve(count.bytes + 2 * count.lines);
+  if (!out.Streams()) {
+    const LineCount count = CountLines(text);
+    out.reserve(count.bytes + 2 * count.lines);
+  }
+  SjisString literal;
   ForEachLine(text, [&](std::string_view line) {
     if (ini.Escape != EscapeStyle::None) {
       // Every line read as code: the text of its literals.
@@ -29,7 +31,7 @@ SjisString MinusSQL(std::string_view text, const TypIni& ini) {
     }
     out.append(line).append("\r\n");
   });
-  return out;
+  out.Finish();
 }
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 
 #include "settings/typ_ini.h"
 #include "text/sjis.h"
+#include "text/text_sink.h"
 
 namespace qb {
 
@@ -12,6 +13,9 @@ namespace qb {
 // EscapeStyle::None, every line that holds the delimiter ini.Kugiri becomes the text between its
 // first and its last delimiter (or everything behind a lone one); other lines stay. An empty
 // delimiter gives the empty text.
-SjisString MinusSQL(std::string_view text, const TypIni& ini);
+void MinusSQL(std::string_view text, const TypIni& ini, TextSink& out);
+inline SjisString MinusSQL(std::string_view text, const TypIni& ini) {
+  return CollectText([&](TextSink& out) { MinusSQL(text, ini, out); });
+}
 
 }  // namespace qb

@@ -8,7 +8,17 @@
 
 namespace qb {
 
-SjisString PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
+namespace {
+
+// The most a line of len bytes can become: a carried comment grows by half ("*/" becomes "* /")
+// and four bytes, a space may follow, and escaping at most doubles that.
+size_t MostBytesOfResult(LineCount lines, size_t perLine, size_t firstLine) {
+  return firstLine + 3 * lines.bytes + lines.lines * (perLine + 13);
+}
+
+}  // namespace
+
+void PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget, TextSink& out) {
   const SjisString h = Trim(ini.Hensu);
   const SjisString d = Trim(ini.Dainyu);
   const SjisString k = Trim(ini.Kugiri);
@@ -26,7 +36,14 @@ SjisString PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget
   const LineCount lines = CountLines(text);
   const size_t firstLine =
       ini.FirstLineNull ? indent + h.size() + d.size() + 2 * k.size() + l.size() + 4 : 0;
-  SjisString out;
+  if (out.Streams() &&
+      !budget.Allows(MostBytesOfResult(lines, head.size() + tail.size(), firstLine))) {
+    // The limit is checked line by line: a result that might pass it is made whole before any of
+    // it is handed on, so that passing it hands on nothing.
+    out.append(PlusSQL(text, ini, budget));
+    out.Finish();
+    return;
+  }
   out.reserve(firstLine + lines.bytes + lines.lines * (head.size() + tail.size() + 1));
   budget.Grow(firstLine);
   if (ini.FirstLineNull) {
@@ -63,7 +80,7 @@ SjisString PlusSQL(std::string_view text, const TypIni& ini, ResultBudget budget
     budget.Grow(out.size() - before);
     start = line.next;
   }
-  return out;
+  out.Finish();
 }
 
 }  // namespace qb

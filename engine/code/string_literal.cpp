@@ -1,5 +1,11 @@
 #include "engine/code/string_literal.h"
 
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace qb {
 
 namespace {
@@ -21,16 +27,36 @@ bool At(std::string_view text, size_t pos, std::string_view k) {
   return text.substr(pos, k.size()) == k;
 }
 
+// The end of the run from pos of bytes below 0x80 that are neither k0 nor a backslash.
+size_t PlainRunEnd(std::string_view line, size_t pos, char k0) {
+#ifdef __SSE2__
+  // Sixteen bytes at a time: a byte's high bit is its own mark.
+  const __m128i k = _mm_set1_epi8(k0), backslash = _mm_set1_epi8('\\');
+  for (; line.size() - pos >= 16; pos += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + pos));
+    const __m128i stops = _mm_or_si128(
+        bytes, _mm_or_si128(_mm_cmpeq_epi8(bytes, k), _mm_cmpeq_epi8(bytes, backslash)));
+    if (const int hits = _mm_movemask_epi8(stops); hits != 0) {
+      return pos + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+    }
+  }
+#endif
+  while (pos < line.size()) {
+    const char b = line[pos];
+    if (static_cast<unsigned char>(b) >= 0x80 || b == k0 || b == '\\') break;
+    ++pos;
+  }
+  return pos;
+}
+
 }  // namespace
 
 SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle style) {
-  SjisString out;
-  AppendEscapedLiteral(text, k, style, out);
-  return out;
+  return CollectText([&](TextSink& out) { AppendEscapedLiteral(text, k, style, out); });
 }
 
 void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle style,
-                          SjisString& out) {
+                          TextSink& out) {
   // Most lines hold neither the delimiter nor a backslash.
   if (style == EscapeStyle::None || k.empty() ||
       (text.find(k) == std::string_view::npos &&
@@ -54,20 +80,18 @@ void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle
 }
 
 SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle style, bool& found) {
-  found = false;
   SjisString out;
-  if (k.empty()) return out;
+  found = AppendLiterals(line, k, style, out);
+  return out;
+}
+
+bool AppendLiterals(std::string_view line, std::string_view k, EscapeStyle style, SjisString& out) {
+  bool found = false;
+  if (k.empty()) return found;
   // Bytes that are characters of their own and neither start the delimiter nor are a backslash
   // change nothing where they stand, so runs of them are passed over or copied at once.
-  const unsigned char k0 = static_cast<unsigned char>(k[0]);
-  auto plainEnd = [&](size_t pos) {
-    while (pos < line.size()) {
-      const unsigned char b = static_cast<unsigned char>(line[pos]);
-      if (b >= 0x80 || b == k0 || b == '\\') break;
-      ++pos;
-    }
-    return pos;
-  };
+  const char k0 = k[0];
+  auto plainEnd = [&](size_t pos) { return PlainRunEnd(line, pos, k0); };
   size_t pos = 0;
   while (pos < line.size()) {
     pos = plainEnd(pos);
@@ -107,7 +131,7 @@ SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle s
       pos += n;
     }
   }
-  return out;
+  return found;
 }
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 
 #include "settings/code_profile.h"
 #include "text/sjis.h"
+#include "text/text_sink.h"
 
 namespace qb {
 
@@ -15,11 +16,13 @@ SjisString EscapeLiteral(std::string_view text, std::string_view k, EscapeStyle 
 
 // The same appended to out.
 void AppendEscapedLiteral(std::string_view text, std::string_view k, EscapeStyle style,
-                          SjisString& out);
+                          TextSink& out);
 
 // The literals of a line of code: the text of every literal delimited by k, in order, joined,
 // with the style's escapes undone ("\" followed by anything but k or "\" stays as written). A
 // literal that the line does not close runs to its end. found tells whether the line has one.
 SjisString ReadLiterals(std::string_view line, std::string_view k, EscapeStyle style, bool& found);
+// The same appended to out; returns found.
+bool AppendLiterals(std::string_view line, std::string_view k, EscapeStyle style, SjisString& out);
 
 }  // namespace qb

@@ -4,11 +4,10 @@
 
 namespace qb {
 
-SjisString ConnectSQL(std::string_view text) {
-  SjisString out;
-  out.reserve(CountLines(text).bytes);
+void ConnectSQL(std::string_view text, TextSink& out) {
+  out.reserve(text.size());
   ForEachLine(text, [&out](std::string_view line) { out.append(line); });
-  return out;
+  out.Finish();
 }
 
 }  // namespace qb

@@ -4,9 +4,13 @@
 #include <string_view>
 
 #include "text/sjis.h"
+#include "text/text_sink.h"
 
 namespace qb {
 
-SjisString ConnectSQL(std::string_view text);
+void ConnectSQL(std::string_view text, TextSink& out);
+inline SjisString ConnectSQL(std::string_view text) {
+  return CollectText([&](TextSink& out) { ConnectSQL(text, out); });
+}
 
 }  // namespace qb

@@ -6,11 +6,12 @@
 
 namespace qb {
 
-SjisString MinusComment(std::string_view text, const TypIni& ini) {
+void MinusComment(std::string_view text, const TypIni& ini, TextSink& out) {
   const std::string_view mark = ini.Comment;
-  const LineCount count = CountLines(text);
-  SjisString out;
-  out.reserve(count.bytes + 2 * count.lines);
+  if (!out.Streams()) {
+    const LineCount count = CountLines(text);
+    out.reserve(count.bytes + 2 * count.lines);
+  }
   ForEachLine(text, [&](std::string_view line) {
     // Byte comparisons at a fixed place, as the mark was added there; the place must be where
     // a character starts, or a trail byte equal to the mark would lose its lead byte.
@@ -22,7 +23,7 @@ SjisString MinusComment(std::string_view text, const TypIni& ini) {
     }
     out.append(line).append("\r\n");
   });
-  return out;
+  out.Finish();
 }
 
 }  // namespace qb

@@ -5,11 +5,15 @@
 
 #include "settings/typ_ini.h"
 #include "text/sjis.h"
+#include "text/text_sink.h"
 
 namespace qb {
 
 // Reads ini.Comment, ini.CommentBefore and ini.CommentAfter. The mark is compared
 // byte for byte at the very start or end of the line; leading spaces are not skipped.
-SjisString MinusComment(std::string_view text, const TypIni& ini);
+void MinusComment(std::string_view text, const TypIni& ini, TextSink& out);
+inline SjisString MinusComment(std::string_view text, const TypIni& ini) {
+  return CollectText([&](TextSink& out) { MinusComment(text, ini, out); });
+}
 
 }  // namespace qb

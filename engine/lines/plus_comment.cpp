@@ -5,12 +5,11 @@
 
 namespace qb {
 
-SjisString PlusComment(std::string_view text, const TypIni& ini, ResultBudget budget) {
+void PlusComment(std::string_view text, const TypIni& ini, ResultBudget budget, TextSink& out) {
   const SjisString& mark = ini.Comment;  // not trimmed: a mark with a space is meant that way
   const size_t marks = (ini.CommentBefore ? 1 : 0) + (ini.CommentAfter ? 1 : 0);
   const LineCount count = CountLines(text);
   budget.Grow(count.bytes + count.lines * (marks * mark.size() + 2));  // a long mark, many lines
-  SjisString out;
   out.reserve(count.bytes + count.lines * (marks * mark.size() + 2));
   ForEachLine(text, [&](std::string_view line) {
     if (ini.CommentBefore) out.append(mark);
@@ -18,7 +17,7 @@ SjisString PlusComment(std::string_view text, const TypIni& ini, ResultBudget bu
     if (ini.CommentAfter) out.append(mark);
     out.append("\r\n");
   });
-  return out;
+  out.Finish();
 }
 
 }  // namespace qb

@@ -1,7 +1,6 @@
 #include "engine/lines/pos_align.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
@@ -13,89 +12,105 @@ namespace qb {
 namespace {
 
 bool IsBlankText(std::string_view s) {
+  // Most columns end in a character, and indented lines start with many blanks.
+  if (!s.empty() && !IsBlank(static_cast<unsigned char>(s.back()))) return false;
   for (char c : s) {
     if (!IsBlank(static_cast<unsigned char>(c))) return false;
   }
   return true;
 }
 
+// A line's columns: A before the first string, B from it up to the second, C from the second on;
+// each a view into the line.
+struct Columns {
+  std::string_view a, b, c;
+  // A column is cleared only when every column behind it is blank: blank lines come back empty,
+  // while the fill of a line's last non-blank column stays. Fill is blank, so a column is blank
+  // before its padding exactly when it is blank after it.
+  bool keepA, keepB, keepC;
+};
+
+Columns SplitColumns(std::string_view line, std::string_view first, std::string_view second) {
+  Columns out{};
+  std::string_view cur = line;
+  const size_t p = MbPos(first, cur);
+  if (p != 0) {
+    out.a = TrimRightView(cur.substr(0, p - 1));
+    cur = cur.substr(p - 1);
+  }
+  if (size_t q = MbPos(second, cur); q != 0) {
+    out.b = TrimRightView(cur.substr(0, q - 1));
+    out.c = cur.substr(q - 1);
+  } else if (p != 0) {
+    out.b = cur;
+  } else {
+    out.a = line;
+  }
+  out.keepC = !IsBlankText(out.c);
+  out.keepB = out.keepC || !IsBlankText(out.b);
+  out.keepA = out.keepB || !IsBlankText(out.a);
+  return out;
+}
+
 // The width of a column: that of its longest piece, rounded up to the tab width in use; 0 when
 // every piece is empty.
-size_t ColumnWidth(const std::vector<std::string_view>& column, int32_t tabWidth) {
-  size_t longest = 0;
-  for (const auto& s : column) longest = std::max(longest, s.size());
+size_t ColumnWidth(size_t longest, int32_t tabWidth) {
   return longest == 0 ? 0 : TabWidthFor(longest, tabWidth);
 }
 
 }  // namespace
 
-SjisString PosAlign(std::string_view text, const TypIni& ini, ResultBudget budget) {
+void PosAlign(std::string_view text, const TypIni& ini, ResultBudget budget, TextSink& out) {
   const std::string_view first = ini.Pos, second = ini.Pos2;
   const int32_t tabWidth = BeforePlusCntInUse(ini);
-  const size_t count = CountLines(text).lines;
-  if (count < 2) return SjisString(text);
 
-  // Per line: A before the first string, B from it up to the second, C from the second on; each
-  // a view into the text.
-  std::vector<std::string_view> a(count), b(count), c(count);
-  size_t i = 0;
+  // The lines are split twice, once for the widths and the size, once to write them, so that
+  // nothing is kept per line.
+  size_t count = 0, longestA = 0, longestB = 0;
+  struct Kept {
+    size_t lines = 0, bytes = 0;  // the lines that keep the column, and its bytes in them
+  } keptA, keptB, keptC;
   ForEachLine(text, [&](std::string_view line) {
-    std::string_view cur = line;
-    const size_t p = MbPos(first, cur);
-    if (p != 0) {
-      a[i] = TrimRightView(cur.substr(0, p - 1));
-      cur = cur.substr(p - 1);
-    }
-    if (size_t q = MbPos(second, cur); q != 0) {
-      b[i] = TrimRightView(cur.substr(0, q - 1));
-      c[i] = cur.substr(q - 1);
-    } else if (p != 0) {
-      b[i] = cur;
-    } else {
-      a[i] = line;
-    }
-    ++i;
+    const Columns columns = SplitColumns(line, first, second);
+    ++count;
+    longestA = std::max(longestA, columns.a.size());
+    longestB = std::max(longestB, columns.b.size());
+    auto keep = [](Kept& kept, bool keeps, std::string_view column) {
+      kept.lines += keeps ? 1 : 0;
+      kept.bytes += keeps ? column.size() : 0;
+    };
+    keep(keptA, columns.keepA, columns.a);
+    keep(keptB, columns.keepB, columns.b);
+    keep(keptC, columns.keepC, columns.c);
   });
+  if (count < 2) {
+    out.append(text);
+    out.Finish();
+    return;
+  }
 
   // The columns are padded as they are written: one long line would pad every other line to its
-  // width, so the whole result is counted before anything is allocated.
-  const size_t widthA = ColumnWidth(a, tabWidth);
-  const size_t widthB = ColumnWidth(b, tabWidth);
-  auto width = [tabWidth](std::string_view column, size_t padded) {
-    return tabWidth > 0 ? padded : column.size();
-  };
-
-  // A column is cleared only when every column behind it is blank: blank lines come back empty,
-  // while the fill of a line's last non-blank column stays. Fill is blank, so a column is blank
-  // before its padding exactly when it is blank after it.
-  struct Kept {
-    bool a, b, c;
-  };
-  std::vector<Kept> kept(count);
-  size_t total = 0;
-  for (i = 0; i < count; ++i) {
-    const bool keepC = !IsBlankText(c[i]);
-    const bool keepB = keepC || !IsBlankText(b[i]);
-    const bool keepA = keepB || !IsBlankText(a[i]);
-    kept[i] = {keepA, keepB, keepC};
-    total += (keepA ? width(a[i], widthA) : 0) + (keepB ? width(b[i], widthB) : 0) +
-             (keepC ? c[i].size() : 0) + 2;
-  }
+  // width, so the whole result is counted before anything is written.
+  const size_t widthA = ColumnWidth(longestA, tabWidth);
+  const size_t widthB = ColumnWidth(longestB, tabWidth);
+  const bool pads = tabWidth > 0;
+  const size_t total = (pads ? keptA.lines * widthA : keptA.bytes) +
+                       (pads ? keptB.lines * widthB : keptB.bytes) + keptC.bytes + 2 * count;
   budget.Grow(total);
 
-  SjisString out;
   out.reserve(total);
-  auto put = [&out](std::string_view column, size_t columnWidth) {
+  auto put = [&out, pads](std::string_view column, size_t columnWidth) {
     out.append(column);
-    if (columnWidth > column.size()) out.append(columnWidth - column.size(), ' ');
+    if (pads && columnWidth > column.size()) out.append(columnWidth - column.size(), ' ');
   };
-  for (i = 0; i < count; ++i) {
-    if (kept[i].a) put(a[i], width(a[i], widthA));
-    if (kept[i].b) put(b[i], width(b[i], widthB));
-    if (kept[i].c) out.append(c[i]);
+  ForEachLine(text, [&](std::string_view line) {
+    const Columns columns = SplitColumns(line, first, second);
+    if (columns.keepA) put(columns.a, widthA);
+    if (columns.keepB) put(columns.b, widthB);
+    if (columns.keepC) out.append(columns.c);
     out.append("\r\n");
-  }
-  return out;
+  });
+  out.Finish();
 }
 
 }  // namespace qb

@@ -57,6 +57,26 @@ TEST(MbPos, FirstAndLastMatchWhereACharacterStartsOnAnyMix) {
   }
 }
 
+// Every position of texts whose trail bytes may look like lead bytes (亜 is 0x88 0x9F), against a
+// walk over the characters from the start.
+TEST(StartsCharacter, AgreesWithAWalkFromTheStart) {
+  for (std::string_view text : {"\x88\x9f\x88\x9f\x88\x9f", "a\x88",
+                                "\x81\x81\x81"
+                                "a\x81",
+                                "ab\x95\x5c\x81"}) {
+    std::vector<bool> starts(text.size() + 2, false);
+    for (size_t at = 0; at <= text.size();
+         at += IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1) {
+      starts[at] = true;
+      if (at == text.size()) break;
+    }
+    for (size_t pos = 0; pos <= text.size(); ++pos) {
+      EXPECT_EQ(StartsCharacter(text, pos), starts[pos])
+          << pos << " in " << testing::PrintToString(text);
+    }
+  }
+}
+
 TEST(ReplaceAll, CaseRulesAndNoRescan) {
   EXPECT_EQ(ReplaceAll("aXbxc", "x", "-", true), "a-b-c");
   EXPECT_EQ(ReplaceAll("aXbxc", "x", "-", false), "aXb-c");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/lines/connect_sql.h"
 
 namespace qb {
@@ -32,6 +34,34 @@ TEST(SplitLines, CrLfLoneLfAndLoneCrEachEndALine) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SplitLines(c.text), c.want) << "text=" << c.text;
+  }
+}
+
+// The line ends are looked for many bytes at a time: each kind at every place in a block and
+// across its end, and lines that end without one.
+TEST(SplitLines, LineEndsAnywhereInLongLines) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    for (size_t n = 0; n < 70; ++n) {
+      const std::string a(n, 'a'), b(70 - n, '\xfc');
+      EXPECT_EQ(SplitLines(a + end + b), (n == 70 ? Lines{a} : Lines{a, b})) << n;
+      EXPECT_EQ(SplitLines(a + end + end + b + end), (Lines{a, "", b})) << n;
+    }
+  }
+}
+
+// The count, made without splitting, of texts of every length made of line-end bytes and others
+// (some long enough to count in several rounds).
+TEST(CountLines, CountsWhatSplitLinesMakes) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(round % 50 == 0 ? 9000 + random() % 100 : random() % 70, 'a');
+    for (char& c : text) c = "\r\na"[random() % 3];
+    const Lines lines = SplitLines(text);
+    size_t bytes = 0;
+    for (const SjisString& line : lines) bytes += line.size();
+    const LineCount count = CountLines(text);
+    ASSERT_EQ(count.lines, lines.size()) << testing::PrintToString(text);
+    ASSERT_EQ(count.bytes, bytes) << testing::PrintToString(text);
   }
 }
 

@@ -84,6 +84,22 @@ TEST(StringLiteral, ReadLiteralsOfRealCode) {
   }
 }
 
+// Plain runs are passed over many bytes at a time: a delimiter, an escape and a double-byte
+// character (表, whose trail byte is a backslash) at every place in a block and across its end.
+TEST(StringLiteral, ReadLiteralsWithStopsAnywhereInLongLines) {
+  for (size_t n = 0; n < 40; ++n) {
+    const std::string pad(n, ' '), text(n, 'a');
+    bool found;
+    EXPECT_EQ(ReadLiterals(pad + "x = \"" + text + "\x95\x5c\"\"b\" " + pad, "\"", kDoubled, found),
+              text + "\x95\x5c\"b")
+        << n;
+    EXPECT_EQ(ReadLiterals(pad + "x = \"" + text + "\x95\x5c\\\"\\\\" + pad + "\"", "\"",
+                           kBackslash, found),
+              text + "\x95\x5c\"\\" + pad)
+        << n;
+  }
+}
+
 TEST(StringLiteral, LinesWithoutLiteralDroppedOnlyWhenTheyNameTheVariable) {
   std::vector<SjisString> lines = {
       "    Dim StrSQL As String",
