@@ -16,12 +16,13 @@ void SqlPieces::Add(uint8_t keyword, bool breakBefore) {
   const size_t b = i / kBlock;
   if (i % kBlock == 0) {
     blocks_.push_back(i == 0 ? 0 : static_cast<uint32_t>(Where(i - 1).first + Where(i - 1).second));
+    wide_.emplace_back();
   }
   SqlPiece& piece = list_.emplace_back();
   const auto end = static_cast<uint32_t>(text_.size());
   if ((blocks_[b] & kWideBlock) == 0 && end - blocks_[b] > UINT16_MAX) {
     // A long piece: the block's ends in full from here on.
-    wideBlocks_.emplace_back(static_cast<uint32_t>(b), static_cast<uint32_t>(wideEnds_.size()));
+    wide_[b].ends = static_cast<uint32_t>(wideEnds_.size());
     for (size_t k = b * kBlock; k < i; ++k) wideEnds_.push_back(blocks_[b] + list_[k].end);
     wideEnds_.resize(wideEnds_.size() + kBlock - i % kBlock);
     blocks_[b] |= kWideBlock;
@@ -45,32 +46,13 @@ std::pair<size_t, size_t> SqlPieces::WhereInWideBlock(size_t i) const {
   return {begin, ends[i % kBlock] - begin};
 }
 
-const uint32_t* SqlPieces::WideEnds(size_t b) const {
-  const auto it = std::lower_bound(wideBlocks_.begin(), wideBlocks_.end(),
-                                   std::pair<uint32_t, uint32_t>(static_cast<uint32_t>(b), 0));
-  return wideEnds_.data() + it->second;  // there whenever the block says kWideBlock
-}
-
-int32_t SqlPieces::WideLevel(size_t i) const {
-  const auto it =
-      std::lower_bound(wideLevels_.begin(), wideLevels_.end(),
-                       std::pair<uint32_t, int32_t>(static_cast<uint32_t>(i), INT32_MIN));
-  return it->second;  // there whenever the record says kWideLevel
-}
-
 void SqlPieces::SetWideLevel(size_t i, int32_t level) {
-  const std::pair<uint32_t, int32_t> entry(static_cast<uint32_t>(i), level);
-  if (wideLevels_.empty() || wideLevels_.back().first < entry.first) {
-    wideLevels_.push_back(entry);  // levels are set in the pieces' order
-    return;
+  WideBlock& block = wide_[i / kBlock];
+  if (block.levels == WideBlock::kNone) {
+    block.levels = static_cast<uint32_t>(wideLevels_.size());
+    wideLevels_.resize(wideLevels_.size() + kBlock);
   }
-  const auto it = std::lower_bound(wideLevels_.begin(), wideLevels_.end(),
-                                   std::pair<uint32_t, int32_t>(entry.first, INT32_MIN));
-  if (it != wideLevels_.end() && it->first == entry.first) {
-    it->second = level;
-  } else {
-    wideLevels_.insert(it, entry);
-  }
+  wideLevels_[block.levels + i % kBlock] = level;
 }
 
 }  // namespace qb

@@ -95,6 +95,7 @@ class SqlPieces {
   void Reserve(size_t pieces, size_t textBytes) {
     list_.reserve(pieces);
     blocks_.reserve(pieces / kBlock + 1);
+    wide_.reserve(pieces / kBlock + 1);
     text_.reserve(textBytes);
   }
   // The buffer the next piece's text is appended to; Add ends the piece there.
@@ -145,22 +146,26 @@ class SqlPieces {
 
   std::pair<size_t, size_t> WhereInWideBlock(size_t i) const;
   // The ends of wide block b.
-  const uint32_t* WideEnds(size_t b) const;
-  uint32_t* WideEnds(size_t b) { return const_cast<uint32_t*>(std::as_const(*this).WideEnds(b)); }
+  const uint32_t* WideEnds(size_t b) const { return wideEnds_.data() + wide_[b].ends; }
+  uint32_t* WideEnds(size_t b) { return wideEnds_.data() + wide_[b].ends; }
 
-  int32_t WideLevel(size_t i) const;
+  int32_t WideLevel(size_t i) const { return wideLevels_[wide_[i / kBlock].levels + i % kBlock]; }
   void SetWideLevel(size_t i, int32_t level);
 
   const TypMidSql* keywords_;  // SqlKeywords(), looked up once
-  // The levels of kWideLevel, by piece in ascending order: only nesting some 130 deep has any.
-  std::vector<std::pair<uint32_t, int32_t>> wideLevels_;
   SjisString text_;
   std::vector<SqlPiece> list_;
   std::vector<uint32_t> blocks_;  // where each block's first piece begins, | kWideBlock
-  // The wide blocks in ascending order, each with where its ends begin in wideEnds_.
-  std::vector<std::pair<uint32_t, uint32_t>> wideBlocks_;
-  std::vector<uint32_t> wideEnds_;  // kBlock ends for each wide block
-  size_t fixedLevels_ = 0;          // the first pieces have kLevelFixed
+  // Per block, where its ends in full and its levels in full begin, when it has them (kNone
+  // otherwise): a piece of many kilobytes, or nesting some 130 deep.
+  struct WideBlock {
+    static constexpr uint32_t kNone = UINT32_MAX;
+    uint32_t ends = kNone, levels = kNone;
+  };
+  std::vector<WideBlock> wide_;
+  std::vector<uint32_t> wideEnds_;   // kBlock ends for each block that has them
+  std::vector<int32_t> wideLevels_;  // kBlock levels for each block that has them, kWideLevel's
+  size_t fixedLevels_ = 0;           // the first pieces have kLevelFixed
 };
 
 }  // namespace qb
