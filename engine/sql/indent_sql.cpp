@@ -339,7 +339,9 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
 
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget,
                      LayoutThreads threads) {
-  JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
+  // A long text's lines are joined side by side as well.
+  JoinedSql joined =
+      JoinSqlLines(text, LineEndBlank(ini), text.size() >= threads.fromBytes ? threads.threads : 1);
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   if (statements.empty()) return SjisString();
   const StatementLayout layout(ini);
