@@ -14,10 +14,20 @@ namespace qb {
 
 namespace {
 
-// All the join carries from one line to the next. The rest of what the Joiner holds starts afresh
-// with every line (lineHasText_, lineComment_, lastByte_), and the output is only appended to, so
-// parts of the text joined each from the carry its predecessor ended with, and put together in
-// order, give the single pass's text and comments.
+// All that the join carries from one line to the next, so that a part of the text can be joined
+// on its own from the carry its predecessor ended with:
+// - the run state: inside a quoted run (which quote) or a block comment;
+// - the block comment's bytes read so far: a line comment, and a block comment that closes on its
+//   line, go to the comments within that line, so the Joiner's comment is empty at a line end
+//   unless a block comment is open;
+// - the owed space (an empty blank behind a line that does not end in a space): only the next
+//   Put reads it, so a part joined without it lacks just a space in front of its first byte
+//   (none when that is a space), or, when the part puts nothing, has to pass it on.
+// Everything else starts afresh with each line (lineHasText_, lineComment_, lastByte_) or never
+// changes (blank_); the text and the comments are only appended to, and the stand-ins hold only
+// kind and size, so the parts' texts and comment lists put together in order are the single
+// pass's. Whether a line is the last is judged against the whole text, so only the final part's
+// last line is.
 struct JoinCarry {
   SqlRunState run;            // inside a quoted run or a block comment
   SjisString comment;         // the block comment's bytes so far, while inside one
