@@ -26,7 +26,8 @@ struct JoinedSql {
 JoinedSql JoinSqlLines(std::string_view text, std::string_view blank);
 
 // JoinSqlLines with the text cut at line starts into about `parts` parts of equal size, joined
-// side by side: the same result on any number of parts. One part joins on the calling thread.
+// side by side: the same result on any number of parts. One part (or none) joins on the calling
+// thread.
 JoinedSql JoinSqlLines(std::string_view text, std::string_view blank, size_t parts);
 
 // The same with the parts beginning at `starts`: 0 first, then line starts of the text in
