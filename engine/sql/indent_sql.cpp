@@ -375,7 +375,12 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
 
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget,
                      LayoutThreads threads) {
-  JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini));
+  // A long text's lines are joined side by side as well, in parts of fromBytes or more: a smaller
+  // part takes less time to join than its thread to start.
+  const size_t joinParts = threads.fromBytes == 0
+                               ? threads.threads
+                               : std::min(threads.threads, text.size() / threads.fromBytes);
+  JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini), joinParts);
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   if (statements.empty()) return SjisString();
   const StatementLayout layout(ini);

@@ -12,7 +12,8 @@ namespace qb {
 
 // The statements of a script are laid out each on its own, so a long script's are laid out side
 // by side: in runs on up to `threads` threads, the calling one among them, once the statements
-// before the last hold `fromBytes` or more. The result is the same on any number of threads.
+// before the last hold `fromBytes` or more. The lines are joined side by side too, in parts of
+// `fromBytes` or more (any size when it is 0). The result is the same on any number of threads.
 struct LayoutThreads {
   size_t threads = 1;
   size_t fromBytes = 0;

@@ -1,5 +1,10 @@
 #include "engine/sql/sql_line_join.h"
 
+#include <algorithm>
+#include <stop_token>
+#include <utility>
+
+#include "engine/sql/side_by_side.h"
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_runs.h"
 #include "text/byte_scan.h"
@@ -9,9 +14,39 @@ namespace qb {
 
 namespace {
 
+// All that the join carries from one line to the next, so that a part of the text can be joined
+// on its own from the carry its predecessor ended with:
+// - the run state: inside a quoted run (which quote) or a block comment;
+// - the block comment's bytes read so far: a line comment, and a block comment that closes on its
+//   line, go to the comments within that line, so the Joiner's comment is empty at a line end
+//   unless a block comment is open;
+// - the owed space (an empty blank behind a line that does not end in a space): only the next
+//   Put reads it, so a part joined without it lacks just a space in front of its first byte
+//   (none when that is a space), or, when the part puts nothing, has to pass it on.
+// Everything else starts afresh with each line (lineHasText_, lineComment_, lastByte_) or never
+// changes (blank_); the text and the comments are only appended to, and the stand-ins hold only
+// kind and size, so the parts' texts and comment lists put together in order are the single
+// pass's. Whether a line is the last is judged against the whole text, so only the final part's
+// last line is.
+struct JoinCarry {
+  SqlRunState run;            // inside a quoted run or a block comment
+  SjisString comment;         // the block comment's bytes so far, while inside one
+  bool pendingSpace = false;  // a space is owed in front of the next bytes, unless they begin
+                              // with one
+  // Outside quoted runs and comments: what a part joined from the plain carry assumed.
+  bool Plain() const { return run.quote == 0 && !run.inBlock; }
+};
+
 class Joiner {
  public:
-  Joiner(std::string_view blank, JoinedSql& out) : blank_(blank), out_(out) {}
+  Joiner(std::string_view blank, JoinedSql& out, JoinCarry from = {})
+      : blank_(blank),
+        out_(out),
+        comment_(std::move(from.comment)),
+        state_(from.run),
+        pendingSpace_(from.pendingSpace) {}
+
+  JoinCarry TakeCarry() { return {state_, std::move(comment_), pendingSpace_}; }
 
   void Line(std::string_view line, bool last) {
     lineHasText_ = false;
@@ -129,24 +164,105 @@ class Joiner {
   JoinedSql& out_;
   SjisString comment_;  // the comment being read
   SqlRunState state_;
-  bool pendingSpace_ = false;
+  bool pendingSpace_;
   bool lineHasText_ = false;  // a byte other than blanks stands in front on this line
   bool lineComment_ = false;
   char lastByte_ = 0;  // the line's last byte so far (0: none)
 };
 
-}  // namespace
-
-JoinedSql JoinSqlLines(std::string_view text, std::string_view blank) {
-  JoinedSql out;
-  out.text.reserve(text.size() + 16);
-  Joiner joiner(blank, out);
-  for (size_t start = 0; start < text.size();) {
+// The lines of text that begin in [begin, end) joined from `from`; returns the carry behind them.
+JoinCarry JoinLines(std::string_view text, size_t begin, size_t end, std::string_view blank,
+                    JoinCarry from, JoinedSql& out) {
+  out.text.reserve(end - begin + 16);
+  Joiner joiner(blank, out, std::move(from));
+  for (size_t start = begin; start < end;) {
     const TextLine line = LineAt(text, start);
     joiner.Line(line.bytes, line.next >= text.size());
     start = line.next;
   }
+  return joiner.TakeCarry();
+}
+
+// One part of the text, joined.
+struct JoinedPart {
+  JoinedSql joined;
+  JoinCarry end;            // the carry behind its last line
+  bool spaceFront = false;  // the space its predecessor owed goes in front of its text
+};
+
+// The line start at or behind `at` (0 < at), or the text's size when none follows.
+size_t LineStartFrom(std::string_view text, size_t at) {
+  // The line that holds the byte in front of `at` ends at `at` or behind it.
+  return LineAt(text, at - 1).next;
+}
+
+}  // namespace
+
+JoinedSql JoinSqlLines(std::string_view text, std::string_view blank) {
+  JoinedSql out;
+  JoinLines(text, 0, text.size(), blank, {}, out);
   return out;
+}
+
+JoinedSql JoinSqlLinesFrom(std::string_view text, std::string_view blank,
+                           std::span<const size_t> starts) {
+  if (starts.size() <= 1) return JoinSqlLines(text, blank);
+  auto endOf = [&](size_t part) {
+    return part + 1 < starts.size() ? starts[part + 1] : text.size();
+  };
+  // Every part joined side by side as though its predecessor ended outside runs and comments
+  // with no space owed.
+  std::vector<JoinedPart> parts(starts.size());
+  RunSideBySide(parts.size(), [&](size_t part, std::stop_token) {
+    parts[part].end = JoinLines(text, starts[part], endOf(part), blank, {}, parts[part].joined);
+  });
+  // Then in order: a part behind one that did not end plain is joined again from the true carry;
+  // a space owed goes in front of the next part's first bytes, or on past a part that has none.
+  JoinCarry carry = std::move(parts[0].end);
+  for (size_t part = 1; part < parts.size(); ++part) {
+    JoinedPart& p = parts[part];
+    if (!carry.Plain()) {
+      p.joined = JoinedSql();
+      p.end = JoinLines(text, starts[part], endOf(part), blank, std::move(carry), p.joined);
+    } else if (carry.pendingSpace) {
+      if (p.joined.text.empty()) {
+        p.end.pendingSpace = true;
+      } else {
+        p.spaceFront = p.joined.text[0] != ' ';
+      }
+    }
+    carry = std::move(p.end);
+  }
+  // Put together, each part let go as soon as it is in.
+  JoinedSql out = std::move(parts[0].joined);
+  size_t bytes = out.text.size(), comments = out.comments.size();
+  for (size_t part = 1; part < parts.size(); ++part) {
+    bytes += parts[part].spaceFront + parts[part].joined.text.size();
+    comments += parts[part].joined.comments.size();
+  }
+  out.text.reserve(bytes);
+  out.comments.reserve(comments);
+  for (size_t part = 1; part < parts.size(); ++part) {
+    JoinedSql& joined = parts[part].joined;
+    if (parts[part].spaceFront) out.text.push_back(' ');
+    out.text.append(joined.text);
+    SjisString().swap(joined.text);
+    for (SjisString& comment : joined.comments) out.comments.push_back(std::move(comment));
+    std::vector<SjisString>().swap(joined.comments);
+  }
+  return out;
+}
+
+JoinedSql JoinSqlLines(std::string_view text, std::string_view blank, size_t parts) {
+  std::vector<size_t> starts{0};
+  for (size_t part = 1; part < parts; ++part) {
+    const size_t from = std::max(part * (text.size() / parts), starts.back() + 1);
+    if (from >= text.size()) break;
+    const size_t at = LineStartFrom(text, from);
+    if (at >= text.size()) break;
+    starts.push_back(at);
+  }
+  return JoinSqlLinesFrom(text, blank, starts);
 }
 
 }  // namespace qb

@@ -1,6 +1,8 @@
 // The formatter's first steps: the input's lines joined into one, comments set aside.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +24,15 @@ struct JoinedSql {
 // line end as kCommentBreakText behind it; one that begins its line gets kCommentBreakText in
 // front as well.
 JoinedSql JoinSqlLines(std::string_view text, std::string_view blank);
+
+// JoinSqlLines with the text cut at line starts into about `parts` parts of equal size, joined
+// side by side: the same result on any number of parts. One part (or none) joins on the calling
+// thread.
+JoinedSql JoinSqlLines(std::string_view text, std::string_view blank, size_t parts);
+
+// The same with the parts beginning at `starts`: 0 first, then line starts of the text in
+// ascending order, each below its size.
+JoinedSql JoinSqlLinesFrom(std::string_view text, std::string_view blank,
+                           std::span<const size_t> starts);
 
 }  // namespace qb
