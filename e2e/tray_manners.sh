@@ -404,6 +404,9 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
   . "$(dirname "$0")/lib.sh"
   . "$(dirname "$0")/settings_window.sh"
+  # A folder of its own, as every runner has: the root holds the other runners' screenshots, their
+  # failures' among them.
+  QB_ARTIFACTS=$QB_ARTIFACTS/tray-manners
   rm -rf "$QB_ARTIFACTS"
   trap 'tm_stop; qb_cleanup' EXIT
   qb_begin_run
