@@ -183,6 +183,15 @@ qb_no_window() { ! qb_window_exists "$1"; }
 qb_clip_set() { printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1; }
 qb_clip_set_file() { xclip -selection clipboard -i "$1" >/dev/null 2>&1 </dev/null; }
 qb_clip_get() { timeout 5 xclip -selection clipboard -o 2>/dev/null </dev/null; }
+# qb_clip_set_raw FILE: the file's UTF-8 text put on the clipboard by another Windows program, line
+# ends as they are (the X clipboard turns LF into CR LF on the way in). The program then reads it
+# without an X transfer, which for megabytes depends on the X client answering Wine in time.
+qb_clip_set_raw() {
+  cp "$1" "$QB_APP_DIR/raw-input"
+  cp "$QB_BUILD/windows/tests/qb_clipboard_setter.exe" "$QB_APP_DIR/"
+  timeout 60 wine 'C:\Quillbox\qb_clipboard_setter.exe' 'C:\Quillbox\raw-input' \
+    >>"$QB_E2E/program.log" 2>&1
+}
 qb_clip_is() { [ "$(qb_clip_get)" = "$1" ]; }
 # A read that fails (the clipboard busy or empty) is no change: qb_clip_changed_from keeps what it read
 # in QB_CLIP for the caller.

@@ -2,20 +2,11 @@
 # program keeps its lines through an operation, and undo before any operation leaves the clipboard
 # as it is. Sourced after lib.sh by the runner, or run directly (bash e2e/line_ends.sh [SCENARIO...]).
 
-# le_clip_set_raw FILE: the file's UTF-8 text on the clipboard with its line ends as they are (the
-# X clipboard would turn LF into CR LF on the way in).
-le_clip_set_raw() {
-  cp "$1" "$QB_APP_DIR/raw-input"
-  cp "$QB_BUILD/windows/tests/qb_clipboard_setter.exe" "$QB_APP_DIR/"
-  timeout 60 wine 'C:\Quillbox\qb_clipboard_setter.exe' 'C:\Quillbox\raw-input' \
-    >>"$QB_E2E/program.log" 2>&1
-}
-
 # le_through KEY WHAT: the file input on the clipboard as it is, the operation of the popup's
 # access key KEY; the clipboard as X sees it must then be the file expected.
 le_through() {
   local key=$1 what=$2
-  if ! le_clip_set_raw "$QB_E2E/input"; then
+  if ! qb_clip_set_raw "$QB_E2E/input"; then
     qb_fail "$what: the setter could not put the text on the clipboard"
     return
   fi

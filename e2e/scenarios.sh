@@ -397,8 +397,10 @@ scenario_hostile() {
     printf 'select 列%d, 名前 as 名 from 表%d where id = %d order by 名前;\n' "$i" "$i" "$i"
   done | LC_ALL=C awk '{ n += length($0) + 1; if (n > 5000000) exit; print }' >"$QB_E2E/input"
   qb_expect "$QB_E2E/expected" indent-sql
-  qb_clip_set_file "$QB_E2E/input"
-  if qb_wait 30 "5 MB on the clipboard" qb_clip_matches "$QB_E2E/input" &&
+  # Put on by a Windows program, with the CR LF that the X clipboard would give it.
+  qb_crlf <"$QB_E2E/input" >"$QB_E2E/input-crlf"
+  if qb_clip_set_raw "$QB_E2E/input-crlf" &&
+      qb_wait 30 "5 MB on the clipboard" qb_clip_matches "$QB_E2E/input" &&
       qb_open_popup hotkey && qb_choose i &&
       qb_wait 120 "the 5 MB result" qb_clip_matches "$QB_E2E/expected"; then
     qb_pass "5 MB through indent-sql ($(stat -c %s "$QB_E2E/expected") bytes out)"
@@ -413,8 +415,8 @@ scenario_hostile() {
     head -c 1000000 /dev/zero | tr '\0' '('
     head -c 1000000 /dev/zero | tr '\0' ')'
   } >"$QB_E2E/input"
-  qb_clip_set_file "$QB_E2E/input"
-  if qb_wait 30 "2 MB on the clipboard" qb_clip_matches "$QB_E2E/input" &&
+  if qb_clip_set_raw "$QB_E2E/input" &&
+      qb_wait 30 "2 MB on the clipboard" qb_clip_matches "$QB_E2E/input" &&
       qb_open_popup hotkey && qb_choose i &&
       qb_wait 60 "the error box" qb_dialog_open Quillbox && qb_expect_dialog_keyboard Quillbox; then
     qb_shot error-result-too-large
@@ -427,6 +429,30 @@ scenario_hostile() {
     fi
   else
     qb_fail "a result too large gave no error box"
+  fi
+
+  # A source that does not hand its text over (here an X client that has stopped, as a program
+  # that hangs would): an error box, and the clipboard keeps the source's text, never emptied.
+  printf 'SELECT *\n  FROM 表\n' >"$QB_E2E/input"
+  qb_clip_set_file "$QB_E2E/input"
+  local owner=
+  if qb_wait 5 "the clipboard" qb_clip_matches "$QB_E2E/input"; then
+    owner=$(pgrep -n -x -f "xclip -selection clipboard -i $QB_E2E/input")
+  fi
+  if [ -n "$owner" ] && kill -STOP "$owner" && qb_open_popup hotkey && qb_choose d &&
+      qb_wait 30 "the error box" qb_dialog_open Quillbox && qb_expect_dialog_keyboard Quillbox; then
+    qb_shot error-source-stopped
+    xdotool key Return
+    qb_wait 10 "the error box to close" qb_dialog_closed Quillbox
+    kill -CONT "$owner"
+    if qb_clip_matches "$QB_E2E/input"; then
+      qb_pass "a source that did not hand its text over gave an error box; the clipboard kept it"
+    else
+      qb_fail "a source that did not hand its text over: the clipboard changed"
+    fi
+  else
+    [ -z "$owner" ] || kill -CONT "$owner"
+    qb_fail "a source that did not hand its text over gave no error box (owner ${owner:-not found})"
   fi
 
   # A read-only settings file on replace: the error box, then the program goes on.

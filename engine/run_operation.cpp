@@ -7,8 +7,12 @@
 namespace qb {
 
 bool GetClipText(ClipboardPort& clipboard, TypData& clip, bool keepUndo) {
-  clip.ClipText.clear();
-  if (!clipboard.HasText()) return false;
+  if (!clipboard.HasText()) {
+    clip.ClipText.clear();
+    return false;
+  }
+  // A read that fails (the clipboard held open, a source that does not hand its text over)
+  // changes nothing, so that undo still goes back and forth between the texts it had.
   clip.ClipText = clipboard.ReadText();
   if (keepUndo) {
     clip.UndoText = clip.ClipText;

@@ -17,6 +17,13 @@ class LockedClipboard : public MemoryClipboard {
   void WriteText(const SjisString&) override { throw QuillboxError("locked"); }
 };
 
+// A clipboard that offers text but cannot hand it over, like a source that has hung.
+class UnreadableClipboard : public MemoryClipboard {
+ public:
+  using MemoryClipboard::MemoryClipboard;
+  SjisString ReadText() override { throw QuillboxError("unreadable"); }
+};
+
 class RunOperationTest : public ::testing::Test {
  protected:
   TypData clip;
@@ -95,6 +102,22 @@ TEST_F(RunOperationTest, FailedWriteLeavesStateAsReadLeftItAndRestoresCursor) {
   EXPECT_EQ(clip.ClipText, "a\r\nb");
   EXPECT_EQ(clip.UndoText, "a\r\nb");
   EXPECT_EQ(cursor_.Depth(), 0);
+}
+
+TEST_F(RunOperationTest, FailedReadChangesNothingAndUndoStillToggles) {
+  MemoryClipboard before("a\r\nb");
+  auto ports = Ports(before);
+  RunOperation(OperationCode::ConnectSQL, ports, clip, ini);
+  UnreadableClipboard clipboard("c\r\nd");
+  auto unreadable = Ports(clipboard);
+  EXPECT_THROW(RunOperation(OperationCode::ConnectSQL, unreadable, clip, ini), QuillboxError);
+  EXPECT_EQ(clipboard.Writes(), 0);
+  EXPECT_EQ(clip.ClipText, "ab");
+  EXPECT_EQ(clip.UndoText, "a\r\nb");
+  EXPECT_EQ(cursor_.Depth(), 0);
+  Undo1Click(before, clip);
+  Undo1Click(before, clip);
+  EXPECT_EQ(before.Content(), SjisString("ab"));
 }
 
 TEST_F(RunOperationTest, ReplaceSavesSettingsAfterwardsOthersDoNot) {

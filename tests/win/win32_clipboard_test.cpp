@@ -117,6 +117,27 @@ TEST_F(Win32ClipboardTest, AnsiTextOnlyIsRead) {
   EXPECT_EQ(clipboard_->ReadText(), "\x95\x5c\x8e\xa6 ok");
 }
 
+TEST_F(Win32ClipboardTest, ASourceThatDoesNotHandItsTextOverIsAnErrorAndChangesNothing) {
+  // Text promised for rendering on request by a window that never renders it.
+  UniqueHwnd source(
+      CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(OpenClipboard(source.get()));
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, nullptr);
+  CloseClipboard();
+  ASSERT_TRUE(clipboard_->HasText());
+  EXPECT_THROW(clipboard_->ReadText(), QuillboxError);
+  clip.ClipText = "result";
+  clip.UndoText = "text";
+  clip.HasUndo = true;
+  Win32BusyCursor cursor;
+  OperationPorts ports{*clipboard_, cursor, {}};
+  EXPECT_THROW(RunOperation(OperationCode::ConnectSQL, ports, clip, ini), QuillboxError);
+  EXPECT_EQ(clip.ClipText, "result");
+  EXPECT_EQ(clip.UndoText, "text");
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));  // still the source's, not emptied
+}
+
 // Another thread holds the clipboard open until told to let go.
 class ClipboardHolder {
  public:

@@ -13,12 +13,19 @@ namespace qb {
 
 namespace {
 
-// The text of a clipboard memory block up to its first NUL, never past the block's end.
+// The text of the clipboard in a format it offers, up to its first NUL, never past the block's
+// end. A source that renders on request can fail to hand the text over (a program that hangs or
+// has exited; under Wine an X client that does not answer in time): that is an error for the
+// user to see, never an empty text that an operation would then write back over theirs.
 template <class Char>
-std::basic_string<Char> TextOfBlock(HANDLE block) {
-  if (!block) return {};
-  const void* locked = GlobalLock(block);
-  if (!locked) return {};
+std::basic_string<Char> TextOf(UINT format) {
+  HANDLE block = GetClipboardData(format);
+  const void* locked = block ? GlobalLock(block) : nullptr;
+  if (!locked) {
+    throw QuillboxError(
+        "クリップボードのテキストを読み取れません。コピー元のプログラムがテキストを渡しませんでした"
+        "。");
+  }
   size_t capacity = GlobalSize(block) / sizeof(Char);
   const Char* chars = static_cast<const Char*>(locked);
   size_t length = 0;
@@ -52,11 +59,11 @@ SjisString Win32Clipboard::ReadText() {
   {
     ClipboardSession session(owner_);
     if (IsClipboardFormatAvailable(CF_UNICODETEXT)) {
-      std::wstring w = TextOfBlock<wchar_t>(GetClipboardData(CF_UNICODETEXT));
+      std::wstring w = TextOf<wchar_t>(CF_UNICODETEXT);
       wide.assign(w.begin(), w.end());
     } else if (IsClipboardFormatAvailable(CF_TEXT)) {
       // The system's ANSI code page, which need not be 932.
-      wide = WideFromAnsi(TextOfBlock<char>(GetClipboardData(CF_TEXT)));
+      wide = WideFromAnsi(TextOf<char>(CF_TEXT));
     }
   }
   return codec_.Encode(Utf16ToU32(wide));
