@@ -25,9 +25,19 @@ namespace qb {
 // The bytes looked for: those equal to one of Bytes, and those below Below (0: none).
 template <unsigned char Below, char... Bytes>
 struct ByteSet {
-  static constexpr bool Holds(char c) {
-    return static_cast<unsigned char>(c) < Below || ((c == Bytes) || ...);
-  }
+  // The set as a table: the byte-by-byte loops over short texts look a byte up in one load
+  // where the comparisons cost one or two instructions per byte of the set.
+  static constexpr struct Table {
+    bool in[256];
+  } kTable = [] {
+    Table table{};
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      table.in[b] = b < Below || ((c == Bytes) || ...);
+    }
+    return table;
+  }();
+  static constexpr bool Holds(char c) { return kTable.in[static_cast<unsigned char>(c)]; }
 #if defined(__SSE2__)
   // Bit k: whether p[k] is in the set.
   static uint32_t Mask(const char* p) {
