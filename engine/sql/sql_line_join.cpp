@@ -120,11 +120,20 @@ class Joiner {
       Put(bytes);
       return;
     }
-    SjisString spaced(bytes);
-    for (char& c : spaced) {
-      if (c == '\t' || c == '\v' || c == '\f') c = ' ';
+    // Put with the bytes spaced as they go in: the first of them a space already when it is one
+    // of those, the owed space then not put.
+    if (bytes.empty()) return;
+    if (pendingSpace_) {
+      if (bytes[0] != ' ' && !Spaced::Holds(bytes[0])) out_.text.push_back(' ');
+      pendingSpace_ = false;
     }
-    Put(spaced);
+    const size_t from = out_.text.size();
+    out_.text.append(bytes);
+    char* const spaced = out_.text.data();
+    for (size_t k = from; k < out_.text.size(); ++k) {
+      if (Spaced::Holds(spaced[k])) spaced[k] = ' ';
+    }
+    lastByte_ = out_.text.back();
   }
 
   void LineComment(std::string_view bytes) {
