@@ -26,7 +26,16 @@ class KeyWordSet {
 
   KeyWordSet();
   // kKeyWord and kReserved as they apply to the word trimmed of its blanks and upper-cased.
-  uint8_t KindsOf(std::string_view word) const;
+  uint8_t KindsOf(std::string_view word) const {
+    // Most words are names, turned away by their first byte and length here, in line.
+    if (word.empty()) return 0;
+    const auto first = static_cast<unsigned char>(word.front());
+    if (!IsBlank(first) && !IsBlank(static_cast<unsigned char>(word.back())) &&
+        (word.size() > kLongestKeyWord || (lengths_[first] >> word.size() & 1) == 0)) {
+      return 0;
+    }
+    return LookUp(word);
+  }
 
  private:
   struct Slot {
@@ -38,6 +47,7 @@ class KeyWordSet {
   static constexpr size_t kSlots = 512;
 
   void Add(std::string_view word, uint8_t kind);
+  uint8_t LookUp(std::string_view word) const;
   const Slot& Find(const char (&padded)[kLongestKeyWord], size_t size) const;
 
   Slot slots_[kSlots];
