@@ -102,6 +102,11 @@ void PieceScanner::Remember(std::string_view span, size_t taken) {
   // The span's last bytes at their places modulo the ring's size: up to its end, then from its
   // start.
   if (taken == 0) return;  // nothing to copy, and an empty span's data may be null
+  if (done_) {
+    // No byte is fed behind the one that ended the scan: nothing is looked back at.
+    fed_ += taken;
+    return;
+  }
   const size_t keep = std::min(taken, ringSize_);
   const size_t at = (fed_ + taken - keep) & m_.ringMask_;
   const char* from = span.data() + taken - keep;
