@@ -121,6 +121,9 @@ void KeyWordSet::Add(std::string_view word, uint8_t kind) {
   const unsigned char first = static_cast<unsigned char>(word[0]);
   lengths_[first] |= uint32_t{1} << word.size();
   if (first >= 'A' && first <= 'Z') lengths_[first + 0x20] |= uint32_t{1} << word.size();
+  const unsigned char last = static_cast<unsigned char>(word.back());
+  endLengths_[last] |= uint32_t{1} << word.size();
+  if (last >= 'A' && last <= 'Z') endLengths_[last + 0x20] |= uint32_t{1} << word.size();
   char padded[kLongestKeyWord] = {};
   word.copy(padded, word.size());
   const Slot& found = Find(padded, word.size());
@@ -142,8 +145,9 @@ uint8_t KeyWordSet::LookUp(std::string_view word) const {
       (lengths_[static_cast<unsigned char>(word[0])] >> word.size() & 1) == 0) {
     return 0;
   }
+  // A byte loop: a call to copy the few bytes of a word costs more.
   char padded[kLongestKeyWord] = {};
-  word.copy(padded, word.size());
+  for (size_t k = 0; k < word.size(); ++k) padded[k] = word[k];
   const uint64_t low = UpperHalf(Half(padded)), high = UpperHalf(Half(padded + 8));
   std::memcpy(padded, &low, sizeof low);
   std::memcpy(padded + 8, &high, sizeof high);
