@@ -45,6 +45,12 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
     const unsigned char upper = static_cast<unsigned char>(AsciiUpper(static_cast<char>(b)));
     if (tail_[0][upper] != 0 || entries_.size() > kMasked) class_[b] |= kKeyEnd;
   }
+  // The masks of a lower-case letter are those of its upper case: the scan looks them up by the
+  // bytes as they are. (An entry's own lower-case byte never matches: the text is compared
+  // upper-cased.)
+  for (auto& masks : tail_) {
+    for (int b = 'a'; b <= 'z'; ++b) masks[b] = masks[b - 0x20];
+  }
   class_[static_cast<unsigned char>('\'')] |= kQuote;
   class_[static_cast<unsigned char>('"')] |= kQuote;
   class_[static_cast<unsigned char>(kCommentBreak)] |= kBreak;
@@ -141,24 +147,34 @@ size_t PieceScanner::Feed(std::string_view span) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
     const uint8_t c = cls[b];
     if (c == 0) return i + 1;
-    if (c & KeywordMatcher::kQuote) {
-      quote = static_cast<char>(b);
-      return skipQuoted(i + 1);
+    // Most bytes met only end a keyword (spaces, commas): the other kinds are tried only for
+    // those that are more.
+    if (c != KeywordMatcher::kKeyEnd) {
+      if (c & KeywordMatcher::kQuote) {
+        quote = static_cast<char>(b);
+        return skipQuoted(i + 1);
+      }
+      if (c & KeywordMatcher::kBreak) {
+        // A comment's line break cuts at any depth, in front of itself, or is a piece of its own.
+        const size_t read = fed_ + i;
+        cut_ = read == 0 ? 1 : read;
+        index_ = read == 0 ? kCommentBreakIndex : 0;
+        done_ = true;
+        taken = i + 1;
+        return n;
+      }
+      if (c & KeywordMatcher::kOpen) ++depth;
+      if (c & KeywordMatcher::kClose) --depth;
+      if (!(c & KeywordMatcher::kKeyEnd)) return i + 1;
     }
-    if (c & KeywordMatcher::kBreak) {
-      // A comment's line break cuts at any depth, in front of itself, or is a piece of its own.
-      const size_t read = fed_ + i;
-      cut_ = read == 0 ? 1 : read;
-      index_ = read == 0 ? kCommentBreakIndex : 0;
-      done_ = true;
-      taken = i + 1;
-      return n;
-    }
-    if (c & KeywordMatcher::kOpen) ++depth;
-    if (c & KeywordMatcher::kClose) --depth;
-    if (depth != 0 || !(c & KeywordMatcher::kKeyEnd)) return i + 1;
-    uint64_t candidates = m_.tail_[0][Back(span, i, 0)] & m_.tail_[1][Back(span, i, 1)] &
-                          m_.tail_[2][Back(span, i, 2)];
+    if (depth != 0) return i + 1;
+    // The masks of the last three bytes, as they are (the masks fold the case): from the span
+    // itself but at its first two bytes.
+    const auto masks = [&](size_t back) {
+      return m_.tail_[back][back <= i ? static_cast<unsigned char>(p[i - back])
+                                      : ring_[(fed_ + i - back) & m_.ringMask_]];
+    };
+    uint64_t candidates = m_.tail_[0][b] & masks(1) & masks(2);
     while (candidates != 0) {
       const size_t e = static_cast<size_t>(std::countr_zero(candidates));
       candidates &= candidates - 1;
