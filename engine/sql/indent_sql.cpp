@@ -111,6 +111,15 @@ char* PutBackward(char* end, const char* s, size_t n) {
     } else {
       std::memset(end, ' ', n);
     }
+  } else if (n >= 8) {
+    // Two words that overlap, both read before either is written: s may overlap where they go.
+    uint64_t head = 0x2020202020202020, tail = head;
+    if (s) {
+      std::memcpy(&head, s, 8);
+      std::memcpy(&tail, s + n - 8, 8);
+    }
+    std::memcpy(end, &head, 8);
+    std::memcpy(end + n - 8, &tail, 8);
   } else {
     for (size_t k = n; k-- > 0;) end[k] = s ? s[k] : ' ';
   }
