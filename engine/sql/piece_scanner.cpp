@@ -167,7 +167,10 @@ size_t PieceScanner::Feed(std::string_view span) {
       if (c & KeywordMatcher::kClose) --depth;
       if (!(c & KeywordMatcher::kKeyEnd)) return i + 1;
     }
-    if (depth != 0) return i + 1;
+    if (depth != 0) {
+      // Inside parentheses nothing is cut: on to the next byte that may change that.
+      return FindInSet<ByteSet<0, '\'', '"', '(', ')', kCommentBreak>>(span, i + 1);
+    }
     // The masks of the last three bytes, as they are (the masks fold the case): from the span
     // itself but at its first two bytes.
     const auto masks = [&](size_t back) {

@@ -100,10 +100,6 @@ class Cutter {
   // in the marked text is the one found here.
   void FindGroups() {
     std::vector<size_t> open;
-    // Room for every "(" at once (those in quoted runs too): a statement grows each vector once.
-    const size_t opens = CountInSet<ByteSet<0, '('>>(bytes_);
-    groups_.reserve(opens);
-    open.reserve(opens);
     size_t starts = 0, commas = 0, breaks = 0;
     const std::string_view text = bytes_;
     ForEachInSet<GroupBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
