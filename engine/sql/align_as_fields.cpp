@@ -81,7 +81,9 @@ Stop ScanLine(std::string_view text, bool& inList) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     // Only "SELECT ", "FROM " and " AS " are looked for.
-    if (depth != 0 || c == '(' || c == ')') return i + 1;
+    // Inside parentheses only the next quote or parenthesis matters.
+    if (depth != 0) return FindInSet<Stops>(text, i + 1);
+    if (c == '(' || c == ')') return i + 1;
     // Each word is looked for only at its own first byte.
     if (c == 'S' || c == 's') {
       if (!UpperAt(text, i, "SELECT ")) return i + 1;
