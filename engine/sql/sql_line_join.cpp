@@ -48,12 +48,54 @@ class Joiner {
 
   JoinCarry TakeCarry() { return {state_, std::move(comment_), pendingSpace_}; }
 
-  void Line(std::string_view line, bool last) {
+  // Joins the lines of text that begin in [begin, end).
+  void Lines(std::string_view text, size_t begin, size_t end) {
+    for (size_t start = begin; start < end;) {
+      const size_t lineEnd = LineFrom(text, start);
+      size_t next = text.size();
+      if (lineEnd < text.size()) {
+        const bool crLf =
+            text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
+        next = lineEnd + (crLf ? 2 : 1);
+      }
+      EndLine(next >= text.size());
+      start = next;
+    }
+  }
+
+ private:
+  // The bytes that end a plain run of text: line ends and the bytes that may open a quoted run or
+  // a comment.
+  using PlainStops = ByteSet<0, '\r', '\n', '\'', '"', '-', '/'>;
+  using Spaced = ByteSet<0, '\t', '\v', '\f'>;  // the bytes that become spaces
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+
+  // The line that begins at `start` joined up to its line end; returns where that is (the
+  // text's size when it has none). Outside quoted runs and comments the text is passed in one
+  // walk that stops at the line end too; the rest goes span by span, the line known.
+  size_t LineFrom(std::string_view text, size_t start) {
     lineHasText_ = false;
     lineComment_ = false;
     lastByte_ = 0;
-    size_t i = 0;
-    while (i < line.size()) i = Step(line, i);
+    size_t lineEnd = kUnknown, i = start;
+    for (;;) {
+      if (state_.quote == 0 && !state_.inBlock) {
+        const size_t limit = lineEnd == kUnknown ? text.size() : lineEnd;
+        const size_t j = FindInSet<PlainStops>(text.substr(0, limit), i);
+        if (j > i) Text(text.substr(i, j - i));
+        i = j;
+        if (j == limit) return limit;
+        const char c = text[j];
+        if (c == '\r' || c == '\n') return j;
+      }
+      if (lineEnd == kUnknown) lineEnd = FindInSet<ByteSet<0, '\r', '\n'>>(text, i);
+      if (i >= lineEnd) return lineEnd;
+      i = start + Step(text.substr(start, lineEnd - start), i - start);
+    }
+  }
+
+  // What the line's end becomes, once its bytes are in.
+  void EndLine(bool last) {
     if (!last) {
       if (state_.inBlock) {
         comment_.append("\r\n");
@@ -77,7 +119,6 @@ class Joiner {
     }
   }
 
- private:
   size_t Step(std::string_view line, size_t i) {
     const SqlSpan span = NextSqlSpan(line, i, state_);
     const std::string_view bytes = line.substr(i, span.end - i);
@@ -106,7 +147,6 @@ class Joiner {
 
   // Text outside runs: TAB, VT and FF become spaces.
   void Text(std::string_view bytes) {
-    using Spaced = ByteSet<0, '\t', '\v', '\f'>;  // the bytes that become spaces
     const bool spaces = FindInSet<Spaced>(bytes, 0) < bytes.size();
     if (!lineHasText_) {
       for (char c : bytes) {
@@ -184,11 +224,7 @@ JoinCarry JoinLines(std::string_view text, size_t begin, size_t end, std::string
                     JoinCarry from, JoinedSql& out) {
   out.text.reserve(end - begin + 16);
   Joiner joiner(blank, out, std::move(from));
-  for (size_t start = begin; start < end;) {
-    const TextLine line = LineAt(text, start);
-    joiner.Line(line.bytes, line.next >= text.size());
-    start = line.next;
-  }
+  joiner.Lines(text, begin, end);
   return joiner.TakeCarry();
 }
 
