@@ -72,6 +72,22 @@ uint64_t Half(const char* bytes) {
   return half;
 }
 
+// The word's bytes (at most kLongestWord) to the front of `to`, in copies of a fixed size that
+// overlap: a call to copy the few bytes of a word costs more.
+void CopyShort(std::string_view word, char* to) {
+  const char* p = word.data();
+  const size_t n = word.size();
+  if (n >= 8) {
+    std::memcpy(to, p, 8);
+    std::memcpy(to + n - 8, p + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, p, 4);
+    std::memcpy(to + n - 4, p + n - 4, 4);
+  } else {
+    for (size_t k = 0; k < n; ++k) to[k] = p[k];
+  }
+}
+
 // The eight bytes with their letters a to z upper-cased: the bytes below 0x80 compared with
 // 'a' and 'z' side by side, where no sum carries into the next byte.
 uint64_t UpperHalf(uint64_t bytes) {
@@ -145,9 +161,8 @@ uint8_t KeyWordSet::LookUp(std::string_view word) const {
       (lengths_[static_cast<unsigned char>(word[0])] >> word.size() & 1) == 0) {
     return 0;
   }
-  // A byte loop: a call to copy the few bytes of a word costs more.
   char padded[kLongestKeyWord] = {};
-  for (size_t k = 0; k < word.size(); ++k) padded[k] = word[k];
+  CopyShort(word, padded);
   const uint64_t low = UpperHalf(Half(padded)), high = UpperHalf(Half(padded + 8));
   std::memcpy(padded, &low, sizeof low);
   std::memcpy(padded + 8, &high, sizeof high);
