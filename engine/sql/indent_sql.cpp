@@ -202,7 +202,8 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   // held side by side.
   const size_t written = out.size();
   SjisString texts = pieces.ReleaseText();
-  if (written == 0) {
+  if (written == 0 && out.capacity() < total) {
+    // out has no room of its own for the layout: the texts' buffer becomes it.
     out.swap(texts);
   } else {
     out.append(texts);
@@ -402,6 +403,9 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
     return IndentSideBySide(joined, statements, threads.threads, layout, budget);
   }
   SjisString out;
+  // About the layout's size, so that it is not copied each time it doubles: the layout keeps the
+  // text and adds a little. (A single statement lays out in its own texts' buffer instead.)
+  if (!before.empty()) out.reserve(text.size() + text.size() / 8);
   layout.AppendRun(before, budget, out);
   if (!before.empty()) budget.Grow(2);
   SjisString marked = MarkLast(joined, statements.back(), layout);
