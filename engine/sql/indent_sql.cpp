@@ -41,6 +41,12 @@ constexpr std::string_view kMarkers[][2] = {
     {kMarkIle1, "("}, {kMarkIre1, ")"}, {kMarkReturn, ""},
 };
 
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  size_t blanks = 0;
+  while (blanks < text.size() && IsBlank(static_cast<unsigned char>(text[blanks]))) ++blanks;
+  return text.substr(blanks);
+}
+
 // The piece's text with the markers back as what they stand for and without its leading blanks:
 // a view of the text itself or of scratch.
 std::string_view ReplaceMarkers(std::string_view text, SjisString& scratch) {
@@ -58,9 +64,7 @@ std::string_view ReplaceMarkers(std::string_view text, SjisString& scratch) {
     for (const auto& marker : kMarkers) scratch = ReplaceAll(scratch, marker[0], marker[1], false);
     text = scratch;
   }
-  size_t blanks = 0;
-  while (blanks < text.size() && IsBlank(static_cast<unsigned char>(text[blanks]))) ++blanks;
-  return text.substr(blanks);
+  return WithoutLeadingBlanks(text);
 }
 
 // A line comment that follows other text on its line stays on that line: the line break of the
@@ -168,7 +172,12 @@ SjisString MarkStatement(std::string_view statement, const KeyWordSet& keyWords,
 void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const TypIni& ini,
                      ResultBudget& budget, SjisString& out) {
   SqlPieces pieces = CutSqlPieces(std::move(marked), matcher, ini);
-  pieces.EditTexts(ReplaceMarkers);
+  // Most statements hold no marker at all: their pieces only lose their leading blanks.
+  if (std::string_view(pieces.TextBuffer()).find('$') != std::string_view::npos) {
+    pieces.EditTexts(ReplaceMarkers);
+  } else {
+    pieces.EditTexts([](std::string_view text, SjisString&) { return WithoutLeadingBlanks(text); });
+  }
   KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
   // Only a piece that starts a line is indented.
