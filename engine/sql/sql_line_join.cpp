@@ -1,6 +1,8 @@
 #include "engine/sql/sql_line_join.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stop_token>
 #include <utility>
 
@@ -70,6 +72,35 @@ class Joiner {
   using Spaced = ByteSet<0, '\t', '\v', '\f'>;  // the bytes that become spaces
   static constexpr size_t kUnknown = static_cast<size_t>(-1);
 
+  // Plain text from `from` on: where the first of PlainStops is (or the text's end), and whether
+  // the bytes in front of it hold any that become spaces and any that are not blank, found in
+  // the same walk.
+  struct PlainRun {
+    size_t end;
+    bool spaced, text;
+  };
+  static PlainRun PlainRunFrom(std::string_view text, size_t from) {
+    using Blank = ByteSet<0x21>;  // IsBlank's bytes
+    const char* p = text.data();
+    const size_t n = text.size();
+    uint32_t spaced = 0, other = 0;
+    size_t i = from;
+    for (; i + 16 <= n; i += 16) {
+      const uint32_t stops = PlainStops::Mask(p + i);
+      const uint32_t before = stops != 0 ? (stops & (0 - stops)) - 1 : 0xFFFF;
+      spaced |= Spaced::Mask(p + i) & before;
+      other |= ~Blank::Mask(p + i) & before;
+      if (stops != 0) {
+        return {i + static_cast<size_t>(std::countr_zero(stops)), spaced != 0, other != 0};
+      }
+    }
+    for (; i < n && !PlainStops::Holds(p[i]); ++i) {
+      spaced |= Spaced::Holds(p[i]) ? 1 : 0;
+      other |= IsBlank(static_cast<unsigned char>(p[i])) ? 0 : 1;
+    }
+    return {i, spaced != 0, other != 0};
+  }
+
   // The line that begins at `start` joined up to its line end; returns where that is (the
   // text's size when it has none). Outside quoted runs and comments the text is passed in one
   // walk that stops at the line end too; the rest goes span by span, the line known.
@@ -81,8 +112,9 @@ class Joiner {
     for (;;) {
       if (state_.quote == 0 && !state_.inBlock) {
         const size_t limit = lineEnd == kUnknown ? text.size() : lineEnd;
-        const size_t j = FindInSet<PlainStops>(text.substr(0, limit), i);
-        if (j > i) Text(text.substr(i, j - i));
+        const PlainRun run = PlainRunFrom(text.substr(0, limit), i);
+        if (run.end > i) Text(text.substr(i, run.end - i), run.spaced, run.text);
+        const size_t j = run.end;
         i = j;
         if (j == limit) return limit;
         const char c = text[j];
@@ -147,15 +179,16 @@ class Joiner {
 
   // Text outside runs: TAB, VT and FF become spaces.
   void Text(std::string_view bytes) {
-    const bool spaces = FindInSet<Spaced>(bytes, 0) < bytes.size();
-    if (!lineHasText_) {
-      for (char c : bytes) {
-        if (!IsBlank(static_cast<unsigned char>(c))) {
-          lineHasText_ = true;
-          break;
-        }
-      }
+    bool other = lineHasText_;
+    for (size_t k = 0; k < bytes.size() && !other; ++k) {
+      other = !IsBlank(static_cast<unsigned char>(bytes[k]));
     }
+    Text(bytes, FindInSet<Spaced>(bytes, 0) < bytes.size(), other);
+  }
+  // The same when it is known whether the bytes hold any that become spaces (`spaces`) and any
+  // that are not blank (`other`).
+  void Text(std::string_view bytes, bool spaces, bool other) {
+    lineHasText_ = lineHasText_ || other;
     if (!spaces) {
       Put(bytes);
       return;
