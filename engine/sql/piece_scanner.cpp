@@ -33,7 +33,7 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
   for (size_t e = 0; e < entries_.size() && e < kMasked; ++e) {
     const SjisString& text = entries_[e].text;
     const uint64_t bit = uint64_t{1} << e;
-    for (size_t j = 0; j < 3; ++j) {
+    for (size_t j = 0; j < kTailBytes; ++j) {
       if (j < text.size()) {
         tail_[j][static_cast<unsigned char>(text[text.size() - 1 - j])] |= bit;
       } else {
@@ -178,6 +178,7 @@ size_t PieceScanner::Feed(std::string_view span) {
                                       : ring_[(fed_ + i - back) & m_.ringMask_]];
     };
     uint64_t candidates = m_.tail_[0][b] & masks(1) & masks(2);
+    if (candidates != 0) candidates &= masks(3);
     while (candidates != 0) {
       const size_t e = static_cast<size_t>(std::countr_zero(candidates));
       candidates &= candidates - 1;

@@ -53,9 +53,10 @@ class KeywordMatcher {
   using FeedBytes = ByteSet<0, '\'', '"', '(', ')', kCommentBreak, ' ', ',', '$'>;
 
   std::vector<Entry> entries_;  // in table order
+  static constexpr size_t kTailBytes = 4;  // the last bytes the masks know
   // Bit e of tail_[j][b]: entry e can have the upper-cased byte b at j bytes from its end
   // (always set where the entry is shorter than j + 1).
-  uint64_t tail_[3][256] = {};
+  uint64_t tail_[kTailBytes][256] = {};
   uint8_t class_[256] = {};  // what a byte may start or end
   // The first byte of an entry: kWord for the space of a word keyword (the word's first letter
   // must follow, second_), kAnyNext for every other entry's.
