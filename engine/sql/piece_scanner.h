@@ -52,7 +52,7 @@ class KeywordMatcher {
   // sixteen at a time when class_ marks no more than these.
   using FeedBytes = ByteSet<0, '\'', '"', '(', ')', kCommentBreak, ' ', ',', '$'>;
 
-  std::vector<Entry> entries_;  // in table order
+  std::vector<Entry> entries_;             // in table order
   static constexpr size_t kTailBytes = 4;  // the last bytes the masks know
   // Bit e of tail_[j][b]: entry e can have the upper-cased byte b at j bytes from its end
   // (always set where the entry is shorter than j + 1).
