@@ -55,6 +55,7 @@ class Cutter {
     SjisString piece;
     bool breakBefore = false;  // behind a comment's line break
     PieceScanner scanner(matcher_);
+    const auto keywords = static_cast<int32_t>(SqlKeywords().size());
     while (MarkAtFront(front)) {
       scanner.Reset();
       Scan(front, scanner);
@@ -77,7 +78,7 @@ class Cutter {
         continue;
       }
       const int32_t index = scanner.Index();
-      const bool keyword = index > 0 && index <= static_cast<int32_t>(SqlKeywords().size());
+      const bool keyword = index > 0 && index <= keywords;
       // A piece ends in a space. Normalising the text and then adding one where it lacks it is
       // normalising the text with one behind it: that space stays, and a comma in front of it
       // gets it either way.
