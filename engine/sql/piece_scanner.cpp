@@ -66,8 +66,8 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
   }
 }
 
-bool PieceScanner::Matches(std::string_view span, size_t i,
-                           const KeywordMatcher::Entry& entry) const {
+inline bool PieceScanner::Matches(std::string_view span, size_t i,
+                                  const KeywordMatcher::Entry& entry) const {
   const size_t length = entry.text.size();
   if (fed_ + i + 1 < length) return false;
   if (i + 1 >= length) {
@@ -85,7 +85,7 @@ bool PieceScanner::Matches(std::string_view span, size_t i,
 }
 
 // The keyword ends at span[i]: the cutting rules say whether and where the scan ends.
-bool PieceScanner::Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) {
+inline bool PieceScanner::Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) {
   if (!Matches(span, i, entry)) return false;
   const size_t read = fed_ + i + 1, length = entry.text.size();
   if (read == length) {

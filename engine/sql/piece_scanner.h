@@ -108,8 +108,10 @@ class PieceScanner {
         back <= i ? span[i - back] : static_cast<char>(ring_[(fed_ + i - back) & m_.ringMask_]);
     return static_cast<unsigned char>(AsciiUpper(c));
   }
-  bool Matches(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) const;
-  bool Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry);
+  // In line in the scan: called for most keyword ends, they cost a call each otherwise.
+  QB_INLINE_CALLBACK bool Matches(std::string_view span, size_t i,
+                                  const KeywordMatcher::Entry& entry) const;
+  QB_INLINE_CALLBACK bool Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry);
   void Remember(std::string_view span, size_t taken);
 
   const KeywordMatcher& m_;
