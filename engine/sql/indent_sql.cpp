@@ -26,6 +26,7 @@
 #include "engine/sql/statement_marks.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
+#include "text/byte_scan.h"
 #include "text/text_helpers.h"
 
 namespace qb {
@@ -105,8 +106,8 @@ class LineBreaks {
 
 // Writes n bytes of s, or n spaces when s is null, so that they end at `end`; returns where they
 // begin. s may lie in the same buffer at or in front of where it goes. The pieces are short, so a
-// byte loop beats a call to the library for most.
-char* PutBackward(char* end, const char* s, size_t n) {
+// byte loop beats a call to the library for most, and a call to this costs about as much: in line.
+QB_INLINE_CALLBACK inline char* PutBackward(char* end, const char* s, size_t n) {
   constexpr size_t kShort = 16;
   end -= n;
   if (n > kShort) {
