@@ -103,8 +103,16 @@ class Cutter {
     std::vector<size_t> open;
     size_t starts = 0, commas = 0, breaks = 0;
     const std::string_view text = bytes_;
+    // A comma starts a keyword, if any does, whatever follows it.
+    const bool commaStarts = matcher_.MayStartKey(',');
     ForEachInSet<GroupBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
       const char c = text[i];
+      // Most of the bytes met are commas: told apart first, without the switch's jump.
+      if (c == ',') {
+        ++commas;
+        starts += commaStarts ? 1 : 0;
+        return i + 1;
+      }
       switch (c) {
         case '\'':
         case '"': {
@@ -121,9 +129,6 @@ class Cutter {
             groups_[open.back()].second = i;
             open.pop_back();
           }
-          break;
-        case ',':
-          ++commas;
           break;
         case kCommentBreak:
           ++breaks;
