@@ -25,9 +25,19 @@ namespace qb {
 // The bytes looked for: those equal to one of Bytes, and those below Below (0: none).
 template <unsigned char Below, char... Bytes>
 struct ByteSet {
-  static constexpr bool Holds(char c) {
-    return static_cast<unsigned char>(c) < Below || ((c == Bytes) || ...);
-  }
+  // The set as a table: the byte-by-byte loops over short texts look a byte up in one load
+  // where the comparisons cost one or two instructions per byte of the set.
+  static constexpr struct Table {
+    bool in[256];
+  } kTable = [] {
+    Table table{};
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      table.in[b] = b < Below || ((c == Bytes) || ...);
+    }
+    return table;
+  }();
+  static constexpr bool Holds(char c) { return kTable.in[static_cast<unsigned char>(c)]; }
 #if defined(__SSE2__)
   // Bit k: whether p[k] is in the set.
   static uint32_t Mask(const char* p) {
@@ -40,6 +50,12 @@ struct ByteSet {
       hit = _mm_or_si128(hit, _mm_cmpeq_epi8(_mm_min_epu8(v, limit), v));
     }
     return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+  }
+#else
+  static uint32_t Mask(const char* p) {
+    uint32_t mask = 0;
+    for (int k = 0; k < 16; ++k) mask |= Holds(p[k]) ? uint32_t{1} << k : 0;
+    return mask;
   }
 #endif
 };
@@ -100,6 +116,46 @@ void ForEachInSet(std::string_view text, size_t from, At&& at) {
   }
 #endif
   while (i < n) i = Set::Holds(p[i]) ? at(i) : i + 1;
+}
+
+// ForEachInSet for a set that looks at the byte behind as well: calls at(i) for every i from
+// `from` on where bit k of mask(p + base) says so (for the sixteen bytes at base, with the byte
+// behind them there to read), or held(i) for the last bytes, in order; at returns the offset to
+// go on from.
+template <class Mask, class Held, class At>
+void ForEachMarked(std::string_view text, size_t from, Mask&& mask, Held&& held, At&& at) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = from;
+  while (i + 17 <= n) {
+    const size_t base = i;
+    uint32_t bits = mask(p + base);
+    i = base + 16;
+    while (bits != 0) {
+      const size_t next = at(base + static_cast<size_t>(std::countr_zero(bits)));
+      if (next >= base + 16) {
+        i = next;
+        break;
+      }
+      bits &= ~uint32_t{0} << (next - base);
+    }
+  }
+  if (i + 1 < n && n >= 17) {
+    // The bytes up to the last in one block that ends in front of it, those in front of i masked
+    // off; the last byte has none behind it.
+    const size_t base = n - 17;
+    uint32_t bits = mask(p + base) & 0xFFFF & (~uint32_t{0} << (i - base));
+    i = n - 1;
+    while (bits != 0) {
+      const size_t next = at(base + static_cast<size_t>(std::countr_zero(bits)));
+      if (next >= n - 1) {
+        i = next;
+        break;
+      }
+      bits &= ~uint32_t{0} << (next - base);
+    }
+  }
+  while (i < n) i = held(i) ? at(i) : i + 1;
 }
 
 inline constexpr auto kBitsIn = [] {

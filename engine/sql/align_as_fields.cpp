@@ -15,9 +15,43 @@ namespace qb {
 namespace {
 
 // The bytes the scan of a piece stops at outside quoted runs: quotes, parentheses and the first
-// bytes of "SELECT ", "FROM " and " AS "; outside a list only those of "SELECT ".
-using ScanBytes = ByteSet<0, '\'', '"', '(', ')', ' ', 'S', 's', 'F', 'f'>;
-using ScanBytesOutsideList = ByteSet<0, '\'', '"', '(', ')', 'S', 's'>;
+// bytes of "SELECT ", "FROM " and " AS " where the byte behind goes on the word; outside a list
+// only those of "SELECT ".
+using Stops = ByteSet<0, '\'', '"', '(', ')'>;
+using Space = ByteSet<0, ' '>;
+using LetterA = ByteSet<0, 'A', 'a'>;
+using LetterE = ByteSet<0, 'E', 'e'>;
+using LetterF = ByteSet<0, 'F', 'f'>;
+using LetterR = ByteSet<0, 'R', 'r'>;
+using LetterS = ByteSet<0, 'S', 's'>;
+
+// Calls at(i) for every byte of the text where the scan stops, inside a list or outside one.
+template <class At>
+void ForEachStop(std::string_view text, bool inList, At&& at) {
+  const auto followed = [&](size_t i, auto first, auto second) {
+    return decltype(first)::Holds(text[i]) && i + 1 < text.size() &&
+           decltype(second)::Holds(text[i + 1]);
+  };
+  if (inList) {
+    ForEachMarked(
+        text, 0,
+        [](const char* p) {
+          return Stops::Mask(p) | (LetterS::Mask(p) & LetterE::Mask(p + 1)) |
+                 (LetterF::Mask(p) & LetterR::Mask(p + 1)) |
+                 (Space::Mask(p) & LetterA::Mask(p + 1));
+        },
+        [&](size_t i) {
+          return Stops::Holds(text[i]) || followed(i, LetterS(), LetterE()) ||
+                 followed(i, LetterF(), LetterR()) || followed(i, Space(), LetterA());
+        },
+        at);
+  } else {
+    ForEachMarked(
+        text, 0,
+        [](const char* p) { return Stops::Mask(p) | (LetterS::Mask(p) & LetterE::Mask(p + 1)); },
+        [&](size_t i) { return Stops::Holds(text[i]) || followed(i, LetterS(), LetterE()); }, at);
+  }
+}
 
 bool UpperAt(std::string_view text, size_t offset, std::string_view word) {
   if (offset > text.size() || text.size() - offset < word.size()) return false;
@@ -47,7 +81,9 @@ Stop ScanLine(std::string_view text, bool& inList) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
     // Only "SELECT ", "FROM " and " AS " are looked for.
-    if (depth != 0 || c == '(' || c == ')') return i + 1;
+    // Inside parentheses only the next quote or parenthesis matters.
+    if (depth != 0) return FindInSet<Stops>(text, i + 1);
+    if (c == '(' || c == ')') return i + 1;
     // Each word is looked for only at its own first byte.
     if (c == 'S' || c == 's') {
       if (!UpperAt(text, i, "SELECT ")) return i + 1;
@@ -64,11 +100,7 @@ Stop ScanLine(std::string_view text, bool& inList) {
     return text.size();
   };
   // The list's state changes only where the scan stops.
-  if (inList) {
-    ForEachInSet<ScanBytes>(text, 0, at);
-  } else {
-    ForEachInSet<ScanBytesOutsideList>(text, 0, at);
-  }
+  ForEachStop(text, inList, at);
   return stop;
 }
 

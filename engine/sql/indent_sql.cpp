@@ -26,6 +26,7 @@
 #include "engine/sql/statement_marks.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
+#include "text/byte_scan.h"
 #include "text/text_helpers.h"
 
 namespace qb {
@@ -40,6 +41,12 @@ constexpr std::string_view kMarkers[][2] = {
     {kMarkLe1, "("},  {kMarkRi1, ")"},  {kMarkLe2, "("},   {kMarkRi2, ")"},
     {kMarkIle1, "("}, {kMarkIre1, ")"}, {kMarkReturn, ""},
 };
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  size_t blanks = 0;
+  while (blanks < text.size() && IsBlank(static_cast<unsigned char>(text[blanks]))) ++blanks;
+  return text.substr(blanks);
+}
 
 // The piece's text with the markers back as what they stand for and without its leading blanks:
 // a view of the text itself or of scratch.
@@ -58,9 +65,7 @@ std::string_view ReplaceMarkers(std::string_view text, SjisString& scratch) {
     for (const auto& marker : kMarkers) scratch = ReplaceAll(scratch, marker[0], marker[1], false);
     text = scratch;
   }
-  size_t blanks = 0;
-  while (blanks < text.size() && IsBlank(static_cast<unsigned char>(text[blanks]))) ++blanks;
-  return text.substr(blanks);
+  return WithoutLeadingBlanks(text);
 }
 
 // A line comment that follows other text on its line stays on that line: the line break of the
@@ -101,8 +106,8 @@ class LineBreaks {
 
 // Writes n bytes of s, or n spaces when s is null, so that they end at `end`; returns where they
 // begin. s may lie in the same buffer at or in front of where it goes. The pieces are short, so a
-// byte loop beats a call to the library for most.
-char* PutBackward(char* end, const char* s, size_t n) {
+// byte loop beats a call to the library for most, and a call to this costs about as much: in line.
+QB_INLINE_CALLBACK inline char* PutBackward(char* end, const char* s, size_t n) {
   constexpr size_t kShort = 16;
   end -= n;
   if (n > kShort) {
@@ -111,6 +116,15 @@ char* PutBackward(char* end, const char* s, size_t n) {
     } else {
       std::memset(end, ' ', n);
     }
+  } else if (n >= 8) {
+    // Two words that overlap, both read before either is written: s may overlap where they go.
+    uint64_t head = 0x2020202020202020, tail = head;
+    if (s) {
+      std::memcpy(&head, s, 8);
+      std::memcpy(&tail, s + n - 8, 8);
+    }
+    std::memcpy(end, &head, 8);
+    std::memcpy(end + n - 8, &tail, 8);
   } else {
     for (size_t k = n; k-- > 0;) end[k] = s ? s[k] : ' ';
   }
@@ -159,7 +173,12 @@ SjisString MarkStatement(std::string_view statement, const KeyWordSet& keyWords,
 void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const TypIni& ini,
                      ResultBudget& budget, SjisString& out) {
   SqlPieces pieces = CutSqlPieces(std::move(marked), matcher, ini);
-  pieces.EditTexts(ReplaceMarkers);
+  // Most statements hold no marker at all: their pieces only lose their leading blanks.
+  if (std::string_view(pieces.TextBuffer()).find('$') != std::string_view::npos) {
+    pieces.EditTexts(ReplaceMarkers);
+  } else {
+    pieces.EditTexts([](std::string_view text, SjisString&) { return WithoutLeadingBlanks(text); });
+  }
   KeepLineCommentsOnTheirLine(pieces);
   ComputeLevels(pieces);
   // Only a piece that starts a line is indented.
@@ -193,7 +212,8 @@ void LayOutStatement(SjisString marked, const KeywordMatcher& matcher, const Typ
   // held side by side.
   const size_t written = out.size();
   SjisString texts = pieces.ReleaseText();
-  if (written == 0) {
+  if (written == 0 && out.capacity() < total) {
+    // out has no room of its own for the layout: the texts' buffer becomes it.
     out.swap(texts);
   } else {
     out.append(texts);
@@ -393,6 +413,9 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
     return IndentSideBySide(joined, statements, threads.threads, layout, budget);
   }
   SjisString out;
+  // About the layout's size, so that it is not copied each time it doubles: the layout keeps the
+  // text and adds a little. (A single statement lays out in its own texts' buffer instead.)
+  if (!before.empty()) out.reserve(text.size() + text.size() / 8);
   layout.AppendRun(before, budget, out);
   if (!before.empty()) budget.Grow(2);
   SjisString marked = MarkLast(joined, statements.back(), layout);

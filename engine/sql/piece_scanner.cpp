@@ -33,7 +33,7 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
   for (size_t e = 0; e < entries_.size() && e < kMasked; ++e) {
     const SjisString& text = entries_[e].text;
     const uint64_t bit = uint64_t{1} << e;
-    for (size_t j = 0; j < 3; ++j) {
+    for (size_t j = 0; j < kTailBytes; ++j) {
       if (j < text.size()) {
         tail_[j][static_cast<unsigned char>(text[text.size() - 1 - j])] |= bit;
       } else {
@@ -44,6 +44,12 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
   for (int b = 0; b < 256; ++b) {
     const unsigned char upper = static_cast<unsigned char>(AsciiUpper(static_cast<char>(b)));
     if (tail_[0][upper] != 0 || entries_.size() > kMasked) class_[b] |= kKeyEnd;
+  }
+  // The masks of a lower-case letter are those of its upper case: the scan looks them up by the
+  // bytes as they are. (An entry's own lower-case byte never matches: the text is compared
+  // upper-cased.)
+  for (auto& masks : tail_) {
+    for (int b = 'a'; b <= 'z'; ++b) masks[b] = masks[b - 0x20];
   }
   class_[static_cast<unsigned char>('\'')] |= kQuote;
   class_[static_cast<unsigned char>('"')] |= kQuote;
@@ -60,8 +66,8 @@ KeywordMatcher::KeywordMatcher(const std::vector<TypMidSql>& keywords, bool forc
   }
 }
 
-bool PieceScanner::Matches(std::string_view span, size_t i,
-                           const KeywordMatcher::Entry& entry) const {
+inline bool PieceScanner::Matches(std::string_view span, size_t i,
+                                  const KeywordMatcher::Entry& entry) const {
   const size_t length = entry.text.size();
   if (fed_ + i + 1 < length) return false;
   if (i + 1 >= length) {
@@ -79,7 +85,7 @@ bool PieceScanner::Matches(std::string_view span, size_t i,
 }
 
 // The keyword ends at span[i]: the cutting rules say whether and where the scan ends.
-bool PieceScanner::Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) {
+inline bool PieceScanner::Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) {
   if (!Matches(span, i, entry)) return false;
   const size_t read = fed_ + i + 1, length = entry.text.size();
   if (read == length) {
@@ -102,6 +108,11 @@ void PieceScanner::Remember(std::string_view span, size_t taken) {
   // The span's last bytes at their places modulo the ring's size: up to its end, then from its
   // start.
   if (taken == 0) return;  // nothing to copy, and an empty span's data may be null
+  if (done_) {
+    // No byte is fed behind the one that ended the scan: nothing is looked back at.
+    fed_ += taken;
+    return;
+  }
   const size_t keep = std::min(taken, ringSize_);
   const size_t at = (fed_ + taken - keep) & m_.ringMask_;
   const char* from = span.data() + taken - keep;
@@ -136,24 +147,38 @@ size_t PieceScanner::Feed(std::string_view span) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
     const uint8_t c = cls[b];
     if (c == 0) return i + 1;
-    if (c & KeywordMatcher::kQuote) {
-      quote = static_cast<char>(b);
-      return skipQuoted(i + 1);
+    // Most bytes met only end a keyword (spaces, commas): the other kinds are tried only for
+    // those that are more.
+    if (c != KeywordMatcher::kKeyEnd) {
+      if (c & KeywordMatcher::kQuote) {
+        quote = static_cast<char>(b);
+        return skipQuoted(i + 1);
+      }
+      if (c & KeywordMatcher::kBreak) {
+        // A comment's line break cuts at any depth, in front of itself, or is a piece of its own.
+        const size_t read = fed_ + i;
+        cut_ = read == 0 ? 1 : read;
+        index_ = read == 0 ? kCommentBreakIndex : 0;
+        done_ = true;
+        taken = i + 1;
+        return n;
+      }
+      if (c & KeywordMatcher::kOpen) ++depth;
+      if (c & KeywordMatcher::kClose) --depth;
+      if (!(c & KeywordMatcher::kKeyEnd)) return i + 1;
     }
-    if (c & KeywordMatcher::kBreak) {
-      // A comment's line break cuts at any depth, in front of itself, or is a piece of its own.
-      const size_t read = fed_ + i;
-      cut_ = read == 0 ? 1 : read;
-      index_ = read == 0 ? kCommentBreakIndex : 0;
-      done_ = true;
-      taken = i + 1;
-      return n;
+    if (depth != 0) {
+      // Inside parentheses nothing is cut: on to the next byte that may change that.
+      return FindInSet<ByteSet<0, '\'', '"', '(', ')', kCommentBreak>>(span, i + 1);
     }
-    if (c & KeywordMatcher::kOpen) ++depth;
-    if (c & KeywordMatcher::kClose) --depth;
-    if (depth != 0 || !(c & KeywordMatcher::kKeyEnd)) return i + 1;
-    uint64_t candidates = m_.tail_[0][Back(span, i, 0)] & m_.tail_[1][Back(span, i, 1)] &
-                          m_.tail_[2][Back(span, i, 2)];
+    // The masks of the last three bytes, as they are (the masks fold the case): from the span
+    // itself but at its first two bytes.
+    const auto masks = [&](size_t back) {
+      return m_.tail_[back][back <= i ? static_cast<unsigned char>(p[i - back])
+                                      : ring_[(fed_ + i - back) & m_.ringMask_]];
+    };
+    uint64_t candidates = m_.tail_[0][b] & masks(1) & masks(2);
+    if (candidates != 0) candidates &= masks(3);
     while (candidates != 0) {
       const size_t e = static_cast<size_t>(std::countr_zero(candidates));
       candidates &= candidates - 1;

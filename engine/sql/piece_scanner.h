@@ -52,10 +52,11 @@ class KeywordMatcher {
   // sixteen at a time when class_ marks no more than these.
   using FeedBytes = ByteSet<0, '\'', '"', '(', ')', kCommentBreak, ' ', ',', '$'>;
 
-  std::vector<Entry> entries_;  // in table order
+  std::vector<Entry> entries_;             // in table order
+  static constexpr size_t kTailBytes = 4;  // the last bytes the masks know
   // Bit e of tail_[j][b]: entry e can have the upper-cased byte b at j bytes from its end
   // (always set where the entry is shorter than j + 1).
-  uint64_t tail_[3][256] = {};
+  uint64_t tail_[kTailBytes][256] = {};
   uint8_t class_[256] = {};  // what a byte may start or end
   // The first byte of an entry: kWord for the space of a word keyword (the word's first letter
   // must follow, second_), kAnyNext for every other entry's.
@@ -107,8 +108,10 @@ class PieceScanner {
         back <= i ? span[i - back] : static_cast<char>(ring_[(fed_ + i - back) & m_.ringMask_]);
     return static_cast<unsigned char>(AsciiUpper(c));
   }
-  bool Matches(std::string_view span, size_t i, const KeywordMatcher::Entry& entry) const;
-  bool Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry);
+  // In line in the scan: called for most keyword ends, they cost a call each otherwise.
+  QB_INLINE_CALLBACK bool Matches(std::string_view span, size_t i,
+                                  const KeywordMatcher::Entry& entry) const;
+  QB_INLINE_CALLBACK bool Try(std::string_view span, size_t i, const KeywordMatcher::Entry& entry);
   void Remember(std::string_view span, size_t taken);
 
   const KeywordMatcher& m_;

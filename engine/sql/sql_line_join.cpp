@@ -1,6 +1,8 @@
 #include "engine/sql/sql_line_join.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stop_token>
 #include <utility>
 
@@ -48,12 +50,84 @@ class Joiner {
 
   JoinCarry TakeCarry() { return {state_, std::move(comment_), pendingSpace_}; }
 
-  void Line(std::string_view line, bool last) {
+  // Joins the lines of text that begin in [begin, end).
+  void Lines(std::string_view text, size_t begin, size_t end) {
+    for (size_t start = begin; start < end;) {
+      const size_t lineEnd = LineFrom(text, start);
+      size_t next = text.size();
+      if (lineEnd < text.size()) {
+        const bool crLf =
+            text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
+        next = lineEnd + (crLf ? 2 : 1);
+      }
+      EndLine(next >= text.size());
+      start = next;
+    }
+  }
+
+ private:
+  // The bytes that end a plain run of text: line ends and the bytes that may open a quoted run or
+  // a comment.
+  using PlainStops = ByteSet<0, '\r', '\n', '\'', '"', '-', '/'>;
+  using Spaced = ByteSet<0, '\t', '\v', '\f'>;  // the bytes that become spaces
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+
+  // Plain text from `from` on: where the first of PlainStops is (or the text's end), and whether
+  // the bytes in front of it hold any that become spaces and any that are not blank, found in
+  // the same walk.
+  struct PlainRun {
+    size_t end;
+    bool spaced, text;
+  };
+  static PlainRun PlainRunFrom(std::string_view text, size_t from) {
+    using Blank = ByteSet<0x21>;  // IsBlank's bytes
+    const char* p = text.data();
+    const size_t n = text.size();
+    uint32_t spaced = 0, other = 0;
+    size_t i = from;
+    for (; i + 16 <= n; i += 16) {
+      const uint32_t stops = PlainStops::Mask(p + i);
+      const uint32_t before = stops != 0 ? (stops & (0 - stops)) - 1 : 0xFFFF;
+      spaced |= Spaced::Mask(p + i) & before;
+      other |= ~Blank::Mask(p + i) & before;
+      if (stops != 0) {
+        return {i + static_cast<size_t>(std::countr_zero(stops)), spaced != 0, other != 0};
+      }
+    }
+    for (; i < n && !PlainStops::Holds(p[i]); ++i) {
+      spaced |= Spaced::Holds(p[i]) ? 1 : 0;
+      other |= IsBlank(static_cast<unsigned char>(p[i])) ? 0 : 1;
+    }
+    return {i, spaced != 0, other != 0};
+  }
+
+  // The line that begins at `start` joined up to its line end; returns where that is (the
+  // text's size when it has none). Outside quoted runs and comments the text is passed in one
+  // walk that stops at the line end too; the rest goes span by span, the line known.
+  size_t LineFrom(std::string_view text, size_t start) {
     lineHasText_ = false;
     lineComment_ = false;
     lastByte_ = 0;
-    size_t i = 0;
-    while (i < line.size()) i = Step(line, i);
+    size_t lineEnd = kUnknown, i = start;
+    for (;;) {
+      if (state_.quote == 0 && !state_.inBlock) {
+        const size_t limit = lineEnd == kUnknown ? text.size() : lineEnd;
+        const PlainRun run = PlainRunFrom(text.substr(0, limit), i);
+        if (run.end > i) Text(text.substr(i, run.end - i), run.spaced, run.text);
+        const size_t j = run.end;
+        i = j;
+        if (j == limit) return limit;
+        const char c = text[j];
+        if (c == '\r' || c == '\n') return j;
+      }
+      if (lineEnd == kUnknown) lineEnd = FindInSet<ByteSet<0, '\r', '\n'>>(text, i);
+      if (i >= lineEnd) return lineEnd;
+      i = start + Step(text.substr(start, lineEnd - start), i - start);
+    }
+  }
+
+  // What the line's end becomes, once its bytes are in.
+  void EndLine(bool last) {
     if (!last) {
       if (state_.inBlock) {
         comment_.append("\r\n");
@@ -77,7 +151,6 @@ class Joiner {
     }
   }
 
- private:
   size_t Step(std::string_view line, size_t i) {
     const SqlSpan span = NextSqlSpan(line, i, state_);
     const std::string_view bytes = line.substr(i, span.end - i);
@@ -106,25 +179,34 @@ class Joiner {
 
   // Text outside runs: TAB, VT and FF become spaces.
   void Text(std::string_view bytes) {
-    using Spaced = ByteSet<0, '\t', '\v', '\f'>;  // the bytes that become spaces
-    const bool spaces = FindInSet<Spaced>(bytes, 0) < bytes.size();
-    if (!lineHasText_) {
-      for (char c : bytes) {
-        if (!IsBlank(static_cast<unsigned char>(c))) {
-          lineHasText_ = true;
-          break;
-        }
-      }
+    bool other = lineHasText_;
+    for (size_t k = 0; k < bytes.size() && !other; ++k) {
+      other = !IsBlank(static_cast<unsigned char>(bytes[k]));
     }
+    Text(bytes, FindInSet<Spaced>(bytes, 0) < bytes.size(), other);
+  }
+  // The same when it is known whether the bytes hold any that become spaces (`spaces`) and any
+  // that are not blank (`other`).
+  void Text(std::string_view bytes, bool spaces, bool other) {
+    lineHasText_ = lineHasText_ || other;
     if (!spaces) {
       Put(bytes);
       return;
     }
-    SjisString spaced(bytes);
-    for (char& c : spaced) {
-      if (c == '\t' || c == '\v' || c == '\f') c = ' ';
+    // Put with the bytes spaced as they go in: the first of them a space already when it is one
+    // of those, the owed space then not put.
+    if (bytes.empty()) return;
+    if (pendingSpace_) {
+      if (bytes[0] != ' ' && !Spaced::Holds(bytes[0])) out_.text.push_back(' ');
+      pendingSpace_ = false;
     }
-    Put(spaced);
+    const size_t from = out_.text.size();
+    out_.text.append(bytes);
+    char* const spaced = out_.text.data();
+    for (size_t k = from; k < out_.text.size(); ++k) {
+      if (Spaced::Holds(spaced[k])) spaced[k] = ' ';
+    }
+    lastByte_ = out_.text.back();
   }
 
   void LineComment(std::string_view bytes) {
@@ -175,11 +257,7 @@ JoinCarry JoinLines(std::string_view text, size_t begin, size_t end, std::string
                     JoinCarry from, JoinedSql& out) {
   out.text.reserve(end - begin + 16);
   Joiner joiner(blank, out, std::move(from));
-  for (size_t start = begin; start < end;) {
-    const TextLine line = LineAt(text, start);
-    joiner.Line(line.bytes, line.next >= text.size());
-    start = line.next;
-  }
+  joiner.Lines(text, begin, end);
   return joiner.TakeCarry();
 }
 

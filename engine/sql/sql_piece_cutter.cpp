@@ -55,6 +55,7 @@ class Cutter {
     SjisString piece;
     bool breakBefore = false;  // behind a comment's line break
     PieceScanner scanner(matcher_);
+    const auto keywords = static_cast<int32_t>(SqlKeywords().size());
     while (MarkAtFront(front)) {
       scanner.Reset();
       Scan(front, scanner);
@@ -77,7 +78,7 @@ class Cutter {
         continue;
       }
       const int32_t index = scanner.Index();
-      const bool keyword = index > 0 && index <= static_cast<int32_t>(SqlKeywords().size());
+      const bool keyword = index > 0 && index <= keywords;
       // A piece ends in a space. Normalising the text and then adding one where it lacks it is
       // normalising the text with one behind it: that space stays, and a comma in front of it
       // gets it either way.
@@ -100,14 +101,18 @@ class Cutter {
   // in the marked text is the one found here.
   void FindGroups() {
     std::vector<size_t> open;
-    // Room for every "(" at once (those in quoted runs too): a statement grows each vector once.
-    const size_t opens = CountInSet<ByteSet<0, '('>>(bytes_);
-    groups_.reserve(opens);
-    open.reserve(opens);
     size_t starts = 0, commas = 0, breaks = 0;
     const std::string_view text = bytes_;
+    // A comma starts a keyword, if any does, whatever follows it.
+    const bool commaStarts = matcher_.MayStartKey(',');
     ForEachInSet<GroupBytes>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
       const char c = text[i];
+      // Most of the bytes met are commas: told apart first, without the switch's jump.
+      if (c == ',') {
+        ++commas;
+        starts += commaStarts ? 1 : 0;
+        return i + 1;
+      }
       switch (c) {
         case '\'':
         case '"': {
@@ -124,9 +129,6 @@ class Cutter {
             groups_[open.back()].second = i;
             open.pop_back();
           }
-          break;
-        case ',':
-          ++commas;
           break;
         case kCommentBreak:
           ++breaks;

@@ -72,6 +72,22 @@ uint64_t Half(const char* bytes) {
   return half;
 }
 
+// The word's bytes (at most kLongestWord) to the front of `to`, in copies of a fixed size that
+// overlap: a call to copy the few bytes of a word costs more.
+void CopyShort(std::string_view word, char* to) {
+  const char* p = word.data();
+  const size_t n = word.size();
+  if (n >= 8) {
+    std::memcpy(to, p, 8);
+    std::memcpy(to + n - 8, p + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, p, 4);
+    std::memcpy(to + n - 4, p + n - 4, 4);
+  } else {
+    for (size_t k = 0; k < n; ++k) to[k] = p[k];
+  }
+}
+
 // The eight bytes with their letters a to z upper-cased: the bytes below 0x80 compared with
 // 'a' and 'z' side by side, where no sum carries into the next byte.
 uint64_t UpperHalf(uint64_t bytes) {
@@ -121,6 +137,9 @@ void KeyWordSet::Add(std::string_view word, uint8_t kind) {
   const unsigned char first = static_cast<unsigned char>(word[0]);
   lengths_[first] |= uint32_t{1} << word.size();
   if (first >= 'A' && first <= 'Z') lengths_[first + 0x20] |= uint32_t{1} << word.size();
+  const unsigned char last = static_cast<unsigned char>(word.back());
+  endLengths_[last] |= uint32_t{1} << word.size();
+  if (last >= 'A' && last <= 'Z') endLengths_[last + 0x20] |= uint32_t{1} << word.size();
   char padded[kLongestKeyWord] = {};
   word.copy(padded, word.size());
   const Slot& found = Find(padded, word.size());
@@ -131,9 +150,8 @@ void KeyWordSet::Add(std::string_view word, uint8_t kind) {
   slot.kinds |= kind;
 }
 
-uint8_t KeyWordSet::KindsOf(std::string_view word) const {
+uint8_t KeyWordSet::LookUp(std::string_view word) const {
   // Blanks at either end are rare: the word is trimmed only when it has them.
-  if (word.empty()) return 0;
   if (IsBlank(static_cast<unsigned char>(word.front())) ||
       IsBlank(static_cast<unsigned char>(word.back()))) {
     word = TrimView(word);
@@ -144,7 +162,7 @@ uint8_t KeyWordSet::KindsOf(std::string_view word) const {
     return 0;
   }
   char padded[kLongestKeyWord] = {};
-  word.copy(padded, word.size());
+  CopyShort(word, padded);
   const uint64_t low = UpperHalf(Half(padded)), high = UpperHalf(Half(padded + 8));
   std::memcpy(padded, &low, sizeof low);
   std::memcpy(padded + 8, &high, sizeof high);
@@ -161,8 +179,14 @@ SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords
 
 SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords,
                                bool upperReserved) {
-  SjisString out;
-  out.reserve(text.size() + text.size() / 8 + 1);
+  // The output is written through a pointer into room made ahead, grown when a text of many
+  // short keywords fills it: a few appends for every keyword cost more than the rest of the walk.
+  SjisString out(text.size() + text.size() / 8 + 16, '\0');
+  size_t put = 0;
+  const auto room = [&](size_t bytes) QB_INLINE_CALLBACK {
+    if (put + bytes > out.size()) out.resize(std::max(2 * out.size(), put + bytes));
+    return out.data() + put;
+  };
   // A word runs between the bytes that end one (a quoted run inside it is its own); a space in
   // front of a word goes anywhere among the spaces before it to the same effect, so it goes just
   // before the word. The output is the input with spaces put in and words upper-cased, so
@@ -171,17 +195,17 @@ SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords
   size_t word = 0;  // where the word being read began
   const auto endWord = [&](size_t end) QB_INLINE_CALLBACK {
     if (end == word) return;
-    const uint8_t kinds = keyWords.KindsOf(text.substr(word, end - word));
+    const uint8_t kinds = keyWords.KindsOf(std::string_view(text.data() + word, end - word));
     if (kinds == 0) return;
-    out.append(text.substr(copied, word - copied));
-    copied = word;
-    if ((kinds & KeyWordSet::kKeyWord) != 0) out.push_back(' ');
-    if (upperReserved && (kinds & KeyWordSet::kReserved) != 0) {
-      const size_t from = out.size();
-      out.append(text.substr(word, end - word));
-      for (size_t k = from; k < out.size(); ++k) out[k] = AsciiUpper(out[k]);
-      copied = end;
-    }
+    const bool upper = upperReserved && (kinds & KeyWordSet::kReserved) != 0;
+    const size_t same = word - copied, keyword = upper ? end - word : 0;
+    char* at = room(same + 1 + keyword);
+    if (same > 0) std::memcpy(at, text.data() + copied, same);
+    at += same;
+    if ((kinds & KeyWordSet::kKeyWord) != 0) *at++ = ' ';
+    for (size_t k = 0; k < keyword; ++k) at[k] = AsciiUpper(text[word + k]);
+    put = static_cast<size_t>(at + keyword - out.data());
+    copied = word + keyword;
   };
   ForEachInSet<WordStops>(text, 0, [&](size_t i) QB_INLINE_CALLBACK -> size_t {
     const char c = text[i];
@@ -199,7 +223,9 @@ SjisString SpaceBeforeKeywords(std::string_view text, const KeyWordSet& keyWords
     return next;
   });
   endWord(text.size());
-  out.append(text.substr(copied));
+  const size_t rest = text.size() - copied;
+  if (rest > 0) std::memcpy(room(rest), text.data() + copied, rest);
+  out.resize(put + rest);
   return out;
 }
 

@@ -26,7 +26,18 @@ class KeyWordSet {
 
   KeyWordSet();
   // kKeyWord and kReserved as they apply to the word trimmed of its blanks and upper-cased.
-  uint8_t KindsOf(std::string_view word) const;
+  uint8_t KindsOf(std::string_view word) const {
+    // Most words are names, turned away by their first and last bytes and length here, in line.
+    if (word.empty()) return 0;
+    const auto first = static_cast<unsigned char>(word.front());
+    const auto last = static_cast<unsigned char>(word.back());
+    if (!IsBlank(first) && !IsBlank(last)) {
+      if (word.size() > kLongestKeyWord) return 0;
+      const uint32_t lengths = lengths_[first] & endLengths_[last];
+      if ((lengths >> word.size() & 1) == 0) return 0;
+    }
+    return LookUp(word);
+  }
 
  private:
   struct Slot {
@@ -38,11 +49,13 @@ class KeyWordSet {
   static constexpr size_t kSlots = 512;
 
   void Add(std::string_view word, uint8_t kind);
+  uint8_t LookUp(std::string_view word) const;
   const Slot& Find(const char (&padded)[kLongestKeyWord], size_t size) const;
 
   Slot slots_[kSlots];
   // Bit n of lengths_[b]: a word of n bytes begins with b (letters in either case).
   uint32_t lengths_[256] = {};
+  uint32_t endLengths_[256] = {};  // the same for the byte a word ends with
 };
 
 // A space in front of every word that is a keyword of SqlKeywords, so that the table's texts

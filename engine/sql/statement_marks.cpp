@@ -25,7 +25,11 @@ size_t HeadStart(std::string_view text) {
 
 bool StartsWithUpper(std::string_view text, std::string_view head) {
   std::string_view rest = text.substr(HeadStart(text));
-  return rest.size() >= head.size() && AsciiUpper(rest.substr(0, head.size())) == head;
+  if (rest.size() < head.size()) return false;
+  for (size_t k = 0; k < head.size(); ++k) {
+    if (AsciiUpper(rest[k]) != head[k]) return false;
+  }
+  return true;
 }
 
 // Offset of the rest behind "<head> <name> ": the head word, the blanks, the table name read as

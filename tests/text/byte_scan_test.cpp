@@ -70,6 +70,42 @@ TEST(ByteScan, VisitsEveryByteOfTheSetAndGoesOnWhereTheCallerSays) {
   }
 }
 
+TEST(ByteScan, VisitsTheBytesMarkedWithTheByteBehindThemAndGoesOnWhereTheCallerSays) {
+  // Marked: a byte of Set with a space behind it, or a quote; the last byte has none behind it,
+  // and the sixteen bytes in front of it are read in a block of their own.
+  using Space = ByteSet<0, ' '>;
+  using Quote = ByteSet<0, '\''>;
+  std::mt19937 random(13);
+  for (const std::string& text : Texts()) {
+    const auto marked = [&](size_t i) {
+      return Quote::Holds(text[i]) ||
+             (Set::Holds(text[i]) && i + 1 < text.size() && text[i + 1] == ' ');
+    };
+    for (size_t from = 0; from <= text.size(); from += 2) {
+      std::vector<size_t> skips(text.size() + 1);
+      for (size_t& skip : skips) skip = random() % 3 == 0 ? random() % 21 : 0;
+      std::vector<size_t> want, got;
+      for (size_t i = from; i < text.size();) {
+        if (!marked(i)) {
+          ++i;
+          continue;
+        }
+        want.push_back(i);
+        i += 1 + skips[i];
+      }
+      ForEachMarked(
+          text, from,
+          [](const char* p) { return Quote::Mask(p) | (Set::Mask(p) & Space::Mask(p + 1)); },
+          marked,
+          [&](size_t i) {
+            got.push_back(i);
+            return i + 1 + skips[i];
+          });
+      ASSERT_EQ(got, want) << "text of " << text.size() << " from " << from;
+    }
+  }
+}
+
 TEST(ByteScan, CountsTheBytesAndTheRunsOfTheSetAcrossBlockEnds) {
   for (const std::string& text : Texts()) {
     size_t bytes = 0, runs = 0;
