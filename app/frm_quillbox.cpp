@@ -423,7 +423,8 @@ void TFrmQuillbox::RunOperationCode(OperationCode code) {
   OperationPorts ports{*clipboard_, cursor_, [&] {
                          clipboardForm.Restore();
                          SaveAndReloadSettings();
-                       }};
+                       },
+                       &state_.Threads};
   if (!RunOperation(code, ports, state_.ClipData, state_.Ini)) ShowBalloon(kNoClipboardText);
 }
 
