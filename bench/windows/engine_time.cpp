@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   try {
     for (int i = 0; i < runs; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      const std::string out = qb::RunRoutine(*code, text, ini, qb::ResultLimitFor(text.size()), &threads);
+      const std::string out =
+          qb::RunRoutine(*code, text, ini, qb::ResultLimitFor(text.size()), &threads);
       const auto stop = std::chrono::steady_clock::now();
       outBytes = out.size();
       ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());

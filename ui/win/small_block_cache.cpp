@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr size_t kGranule = 16;              // sizes are rounded up to it
-constexpr size_t kSizes = 32;                // blocks up to kSizes * kGranule bytes are kept
+constexpr size_t kGranule = 16;                  // sizes are rounded up to it
+constexpr size_t kSizes = 32;                    // blocks up to kSizes * kGranule bytes are kept
 constexpr size_t kKeptBytes = size_t{64} << 10;  // at most this much kept per thread
 
 // In front of every block: its size class (1 .. kSizes), or 0 for a block the heap takes back
