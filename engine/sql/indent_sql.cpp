@@ -360,8 +360,8 @@ size_t LayoutThreadCount() {
 }
 
 LayoutThreads LayoutThreadsOn(WorkerPool& pool) {
-  // From here on threads pay for their start: at 64 KB of statements eight take 1.3 ms where
-  // one takes 2.2 (bench/sql_bench.cpp).
+  // From here on the parts pay for handing them out: at 64 KB of statements eight threads of a
+  // pool take 0.3 ms where one takes 1.0 (bench/sql_bench.cpp); below, the gain is slight.
   constexpr size_t kFromBytes = size_t{64} << 10;
   return {&pool, kFromBytes};
 }
