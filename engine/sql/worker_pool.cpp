@@ -74,6 +74,11 @@ void WorkerPool::Run(size_t parts, const PartTask& task) {
   if (parts <= 1 || workers_.empty() || running_.exchange(true, std::memory_order_acquire)) {
     return RunPartsHere(parts, task);
   }
+  // The next job may use the workers once this one is over, however it ends.
+  struct Over {
+    std::atomic<bool>& running;
+    ~Over() { running.store(false, std::memory_order_release); }
+  } over{running_};
   Job job(task, parts);
   {
     std::lock_guard lock(mutex_);
@@ -89,7 +94,6 @@ void WorkerPool::Run(size_t parts, const PartTask& task) {
     left_.wait(lock, [&] { return inJob_ == 0; });
     job_ = nullptr;
   }
-  running_.store(false, std::memory_order_release);
   RethrowFirst(job.failures);
 }
 

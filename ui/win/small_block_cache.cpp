@@ -77,17 +77,24 @@ DWORD KeptSlot() {
   return slot;
 }
 
-// This thread's kept blocks; made when `make` says so, else null until then.
+// This thread's kept blocks; made when `make` says so, else null until then. The thread's last
+// error stays as it was: FlsGetValue sets it, and a caller may read it after a temporary went
+// (CreateMutexW's ERROR_ALREADY_EXISTS behind the name's string).
 KeptBlocks* KeptHere(bool make) noexcept {
+  const DWORD error = GetLastError();
   const DWORD slot = KeptSlot();
-  if (slot == FLS_OUT_OF_INDEXES) return nullptr;
-  auto* kept = static_cast<KeptBlocks*>(FlsGetValue(slot));
-  if (kept || !make) return kept;
-  kept = static_cast<KeptBlocks*>(std::calloc(1, sizeof(KeptBlocks)));
-  if (kept && !FlsSetValue(slot, kept)) {
-    std::free(kept);
-    kept = nullptr;
+  KeptBlocks* kept = nullptr;
+  if (slot != FLS_OUT_OF_INDEXES) {
+    kept = static_cast<KeptBlocks*>(FlsGetValue(slot));
+    if (!kept && make) {
+      kept = static_cast<KeptBlocks*>(std::calloc(1, sizeof(KeptBlocks)));
+      if (kept && !FlsSetValue(slot, kept)) {
+        std::free(kept);
+        kept = nullptr;
+      }
+    }
   }
+  SetLastError(error);
   return kept;
 }
 
