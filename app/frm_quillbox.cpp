@@ -420,10 +420,12 @@ void TFrmQuillbox::RunCommand(UINT commandId) {
 void TFrmQuillbox::RunOperationCode(OperationCode code) {
   IniClipboardForm clipboardForm(
       state_.Ini, [this](std::string_view text) { return clipboard_->FromWide(SjisToWide(text)); });
-  OperationPorts ports{*clipboard_, cursor_, [&] {
+  OperationPorts ports{*clipboard_, cursor_,
+                       [&] {
                          clipboardForm.Restore();
                          SaveAndReloadSettings();
-                       }};
+                       },
+                       &state_.Threads};
   if (!RunOperation(code, ports, state_.ClipData, state_.Ini)) ShowBalloon(kNoClipboardText);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/code/plus_sql.h"
 #include "engine/sql/indent_sql.h"
 #include "engine/sql/sql_keywords.h"
+#include "engine/sql/worker_pool.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -130,10 +131,16 @@ SjisString Adversarial(int kind) {
   return t;
 }
 
+// The layout on the threads a program makes for it here.
+SjisString IndentSQLOnThreads(std::string_view text, const TypIni& ini, WorkerPool& pool) {
+  return IndentSQL(text, ini, ResultBudget(), LayoutThreadsOn(pool));
+}
+
 void BM_IndentSQL(benchmark::State& state) {
   TypIni ini;
   SjisString text = RealisticSql(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text, ini));
+  WorkerPool pool(LayoutThreadCount());
+  for (auto _ : state) benchmark::DoNotOptimize(IndentSQLOnThreads(text, ini, pool));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_IndentSQL)->Arg(kMB)->Arg(10 * kMB)->Unit(benchmark::kMillisecond);
@@ -151,8 +158,9 @@ void BM_IndentSQLCorpus(benchmark::State& state) {
   const SjisString text = CorpusScriptOrSkip(state);
   if (text.empty()) return;
   size_t out = 0;
+  WorkerPool pool(LayoutThreadCount());
   for (auto _ : state) {
-    const SjisString laid = IndentSQL(text, ini);
+    const SjisString laid = IndentSQLOnThreads(text, ini, pool);
     out = laid.size();
     benchmark::DoNotOptimize(laid.data());
   }
@@ -168,7 +176,8 @@ void BM_IndentSQLCorpusOnThreads(benchmark::State& state) {
   TypIni ini;
   const SjisString text = CorpusScriptOrSkip(state);
   if (text.empty()) return;
-  const LayoutThreads threads{static_cast<size_t>(state.range(1)), 0};
+  WorkerPool pool(static_cast<size_t>(state.range(1)));
+  const LayoutThreads threads{&pool, 0};
   for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text, ini, ResultBudget(), threads));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
@@ -181,7 +190,8 @@ void BM_IndentSQLAdversarial(benchmark::State& state) {
   TypIni ini;
   ini.KyoseiKaigyo = state.range(0) == 4;
   SjisString text = Adversarial(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(IndentSQL(text, ini));
+  WorkerPool pool(LayoutThreadCount());
+  for (auto _ : state) benchmark::DoNotOptimize(IndentSQLOnThreads(text, ini, pool));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
   static const char* const kNames[] = {"quoted", "group", "nested", "no-keyword", "in-list-forced"};
   state.SetLabel(kNames[state.range(0)]);

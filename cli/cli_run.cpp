@@ -10,6 +10,8 @@
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
 #include "engine/operation_routines.h"
+#include "engine/sql/indent_sql.h"
+#include "engine/sql/worker_pool.h"
 #include "settings/ini_clipboard_form.h"
 #include "settings/ini_fields.h"
 #include "settings/profile_choice.h"
@@ -81,7 +83,8 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, const
   // is written.
   CliOutput output(OutputLineEnd(options.eol, input), text, write);
   TextSink sink([&output](std::string_view piece) { output.Put(piece); });
-  RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()), sink);
+  WorkerPool threads(LayoutThreadCount());
+  RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()), sink, &threads);
   output.Finish();
   return 0;
 }

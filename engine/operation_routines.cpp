@@ -30,13 +30,15 @@ void Whole(SjisString result, TextSink& out) {
 }  // namespace
 
 SjisString RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
-                      size_t resultLimitBytes) {
-  return CollectText([&](TextSink& out) { RunRoutine(code, text, ini, resultLimitBytes, out); });
+                      size_t resultLimitBytes, WorkerPool* threads) {
+  return CollectText(
+      [&](TextSink& out) { RunRoutine(code, text, ini, resultLimitBytes, out, threads); });
 }
 
 void RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
-                size_t resultLimitBytes, TextSink& out) {
+                size_t resultLimitBytes, TextSink& out, WorkerPool* threads) {
   const ResultBudget budget(resultLimitBytes);
+  const LayoutThreads layout = threads ? LayoutThreadsOn(*threads) : LayoutThreads();
   switch (code) {
     case OperationCode::ConnectSQL:
       return ConnectSQL(text, out);
@@ -57,9 +59,9 @@ void RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
     case OperationCode::MinusSQL:
       return MinusSQL(text, ini, out);
     case OperationCode::IndentSQL:
-      return Whole(IndentSQL(text, ini, budget), out);
+      return Whole(IndentSQL(text, ini, budget, layout), out);
     case OperationCode::IndentPlusSQL:
-      return PlusSQL(IndentSQL(text, ini, budget), ini, budget, out);
+      return PlusSQL(IndentSQL(text, ini, budget, layout), ini, budget, out);
   }
   NotAvailable(code);
 }

@@ -30,7 +30,8 @@ bool RunOperation(OperationCode code, OperationPorts& ports, TypData& clip, cons
   BusyCursorScope busy(ports.cursor);
   if (!GetClipText(ports.clipboard, clip, true)) return false;
   SjisString result =
-      RunRoutine(code, clip.ClipText, ini, ResultLimitFor(clip.ClipText.size(), resultFloorBytes));
+      RunRoutine(code, clip.ClipText, ini, ResultLimitFor(clip.ClipText.size(), resultFloorBytes),
+                 ports.threads);
   // The clipboard is written before ClipText changes: if the write fails, the state stays as the
   // read left it, like a routine that failed.
   SetClipText(ports.clipboard, result);

@@ -6,6 +6,7 @@
 #include "engine/clip_data.h"
 #include "engine/operation_code.h"
 #include "engine/platform_ports.h"
+#include "engine/sql/worker_pool.h"
 #include "settings/typ_ini.h"
 #include "text/result_budget.h"
 
@@ -17,6 +18,8 @@ struct OperationPorts {
   // Saves the settings and loads them again; run after the replace operation so that its strings
   // persist. May be empty (the CLI never writes settings).
   std::function<void()> saveAndReloadSettings;
+  // The threads a routine may run its parts on; without them it runs on the calling thread.
+  WorkerPool* threads = nullptr;
 };
 
 // Runs one operation on the clipboard text with the settings ini, keeping the texts in clip; false

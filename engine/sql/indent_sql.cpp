@@ -15,7 +15,6 @@
 #include "engine/sql/compute_levels.h"
 #include "engine/sql/piece_line.h"
 #include "engine/sql/piece_scanner.h"
-#include "engine/sql/side_by_side.h"
 #include "engine/sql/sql_comment_runs.h"
 #include "engine/sql/sql_keywords.h"
 #include "engine/sql/sql_line_join.h"
@@ -24,6 +23,7 @@
 #include "engine/sql/sql_statements.h"
 #include "engine/sql/sql_words.h"
 #include "engine/sql/statement_marks.h"
+#include "engine/sql/worker_pool.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 #include "text/byte_scan.h"
@@ -311,21 +311,21 @@ std::string_view TextOf(std::span<const std::string_view> run) {
 // on one pool, so that together they stay near the budget's limit; the budget counts all of it.
 // Returns the parts and how many comments they hold.
 std::pair<std::vector<SjisString>, size_t> LayOutSideBySide(
-    std::span<const std::string_view> statements, const JoinedSql& joined, size_t threads,
+    std::span<const std::string_view> statements, const JoinedSql& joined, WorkerPool& threads,
     const StatementLayout& layout, ResultBudget& budget) {
-  const auto runs = StatementRuns(statements, threads);
+  const auto runs = StatementRuns(statements, threads.Threads());
   // Where each run's comments begin: each run starts outside quoted runs, so its stand-ins are
   // counted on its own.
   std::vector<size_t> firstComment(runs.size() + 1, 0);
   if (!joined.comments.empty()) {
-    RunSideBySide(runs.size(), [&](size_t run, std::stop_token) {
+    threads.Run(runs.size(), [&](size_t run, std::stop_token) {
       firstComment[run + 1] = CountStandIns(TextOf(runs[run]));
     });
     for (size_t run = 0; run < runs.size(); ++run) firstComment[run + 1] += firstComment[run];
   }
   std::vector<SjisString> parts(runs.size());
   std::atomic<size_t> pool = budget.Used();
-  RunSideBySide(runs.size(), [&](size_t run, std::stop_token stop) {
+  threads.Run(runs.size(), [&](size_t run, std::stop_token stop) {
     ResultBudget share = budget.Share(pool);
     SjisString& part = parts[run];
     // About the run's size: the layout keeps the text and adds a little.
@@ -348,7 +348,8 @@ std::pair<std::vector<SjisString>, size_t> LayOutSideBySide(
 
 // IndentSQL with the statements before the last laid out side by side.
 SjisString IndentSideBySide(JoinedSql& joined, std::span<const std::string_view> statements,
-                            size_t threads, const StatementLayout& layout, ResultBudget& budget) {
+                            WorkerPool& threads, const StatementLayout& layout,
+                            ResultBudget& budget) {
   auto [parts, comments] =
       LayOutSideBySide(statements.first(statements.size() - 1), joined, threads, layout, budget);
   budget.Grow(2);
@@ -374,33 +375,29 @@ SjisString IndentSideBySide(JoinedSql& joined, std::span<const std::string_view>
 
 }  // namespace
 
-LayoutThreads LayoutThreadsHere() {
-#ifdef _WIN32
-  // The exe's C runtime (msvcrt) takes one lock for every allocation, and the layout makes many
-  // small ones: where the exe is measured (Wine), two threads or more wait on that lock for all
-  // they gain, and eight take longer than one. The exe lays out on one thread.
-  constexpr size_t kMostThreads = 1;
-#else
-  constexpr size_t kMostThreads = 8;
-#endif
-  // From here on threads pay for their start: at 64 KB of statements eight take 1.3 ms where
-  // one takes 2.2 (bench/sql_bench.cpp).
+size_t LayoutThreadCount() {
+  return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+}
+
+LayoutThreads LayoutThreadsOn(WorkerPool& pool) {
+  // From here on the parts pay for handing them out: at 64 KB of statements eight threads of a
+  // pool take 0.3 ms where one takes 1.0 (bench/sql_bench.cpp); below, the gain is slight.
   constexpr size_t kFromBytes = size_t{64} << 10;
-  return {std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads), kFromBytes};
+  return {&pool, kFromBytes};
 }
 
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget) {
-  return IndentSQL(text, ini, budget, LayoutThreadsHere());
+  return IndentSQL(text, ini, budget, LayoutThreads());
 }
 
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget,
                      LayoutThreads threads) {
   // A long text's lines are joined side by side as well, in parts of fromBytes or more: a smaller
   // part takes less time to join than its thread to start.
-  const size_t joinParts = threads.fromBytes == 0
-                               ? threads.threads
-                               : std::min(threads.threads, text.size() / threads.fromBytes);
-  JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini), joinParts);
+  const size_t count = threads.pool ? threads.pool->Threads() : 1;
+  const size_t joinParts =
+      threads.fromBytes == 0 ? count : std::min(count, text.size() / threads.fromBytes);
+  JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini), joinParts, threads.pool);
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   if (statements.empty()) return SjisString();
   const StatementLayout layout(ini);
@@ -409,8 +406,8 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
   const std::span<const std::string_view> before =
       std::span(statements).first(statements.size() - 1);
   const size_t beforeBytes = static_cast<size_t>(statements.back().data() - joined.text.data());
-  if (threads.threads > 1 && before.size() > 1 && beforeBytes >= threads.fromBytes) {
-    return IndentSideBySide(joined, statements, threads.threads, layout, budget);
+  if (count > 1 && before.size() > 1 && beforeBytes >= threads.fromBytes) {
+    return IndentSideBySide(joined, statements, *threads.pool, layout, budget);
   }
   SjisString out;
   // About the layout's size, so that it is not copied each time it doubles: the layout keeps the

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/sql/worker_pool.h"
 #include "settings/typ_ini.h"
 #include "text/result_budget.h"
 #include "text/sjis.h"
@@ -11,16 +12,20 @@
 namespace qb {
 
 // The statements of a script are laid out each on its own, so a long script's are laid out side
-// by side: in runs on up to `threads` threads, the calling one among them, once the statements
-// before the last hold `fromBytes` or more. The lines are joined side by side too, in parts of
-// `fromBytes` or more (any size when it is 0). The result is the same on any number of threads.
+// by side: in runs on the pool's threads, the calling one among them, once the statements before
+// the last hold `fromBytes` or more. The lines are joined side by side too, in parts of
+// `fromBytes` or more (any size when it is 0). Without a pool all is done on the calling thread.
+// The result is the same on any number of threads.
 struct LayoutThreads {
-  size_t threads = 1;
+  WorkerPool* pool = nullptr;
   size_t fromBytes = 0;
 };
 
-// This machine's cores, at most 8, from the size at which threads begin to pay.
-LayoutThreads LayoutThreadsHere();
+// The threads a pool for the layout is best made with here: this machine's cores, at most 8.
+size_t LayoutThreadCount();
+
+// The pool's threads, from the size at which they begin to pay.
+LayoutThreads LayoutThreadsOn(WorkerPool& pool);
 
 // One space when ini.PlusLastSpace is set, else nothing.
 SjisString LineEndBlank(const TypIni& ini);

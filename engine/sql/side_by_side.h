@@ -2,15 +2,18 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <stop_token>
+
+#include "engine/sql/worker_pool.h"
 
 namespace qb {
 
-// Runs task(0) .. task(parts - 1), each on a thread of its own (part 0 on the calling one, and
-// any part whose thread cannot be made after it), and returns when all have ended. When a task
-// throws, the others are asked to stop through their token, and once all have ended the
-// exception of the first part that threw reaches the caller.
-void RunSideBySide(size_t parts, const std::function<void(size_t part, std::stop_token)>& task);
+// Runs task(0) .. task(parts - 1) on the pool's threads (the calling one among them), or on the
+// calling thread alone without a pool, and returns when all have ended. When a task throws, the
+// others are asked to stop through their token, and once all have ended the exception of the
+// first part that threw reaches the caller.
+inline void RunSideBySide(WorkerPool* pool, size_t parts, const PartTask& task) {
+  if (pool) return pool->Run(parts, task);
+  RunPartsHere(parts, task);
+}
 
 }  // namespace qb

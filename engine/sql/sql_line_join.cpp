@@ -283,7 +283,7 @@ JoinedSql JoinSqlLines(std::string_view text, std::string_view blank) {
 }
 
 JoinedSql JoinSqlLinesFrom(std::string_view text, std::string_view blank,
-                           std::span<const size_t> starts) {
+                           std::span<const size_t> starts, WorkerPool* pool) {
   if (starts.size() <= 1) return JoinSqlLines(text, blank);
   auto endOf = [&](size_t part) {
     return part + 1 < starts.size() ? starts[part + 1] : text.size();
@@ -291,7 +291,7 @@ JoinedSql JoinSqlLinesFrom(std::string_view text, std::string_view blank,
   // Every part joined side by side as though its predecessor ended outside runs and comments
   // with no space owed.
   std::vector<JoinedPart> parts(starts.size());
-  RunSideBySide(parts.size(), [&](size_t part, std::stop_token) {
+  RunSideBySide(pool, parts.size(), [&](size_t part, std::stop_token) {
     parts[part].end = JoinLines(text, starts[part], endOf(part), blank, {}, parts[part].joined);
   });
   // Then in order: a part behind one that did not end plain is joined again from the true carry;
@@ -331,7 +331,8 @@ JoinedSql JoinSqlLinesFrom(std::string_view text, std::string_view blank,
   return out;
 }
 
-JoinedSql JoinSqlLines(std::string_view text, std::string_view blank, size_t parts) {
+JoinedSql JoinSqlLines(std::string_view text, std::string_view blank, size_t parts,
+                       WorkerPool* pool) {
   std::vector<size_t> starts{0};
   for (size_t part = 1; part < parts; ++part) {
     const size_t from = std::max(part * (text.size() / parts), starts.back() + 1);
@@ -340,7 +341,7 @@ JoinedSql JoinSqlLines(std::string_view text, std::string_view blank, size_t par
     if (at >= text.size()) break;
     starts.push_back(at);
   }
-  return JoinSqlLinesFrom(text, blank, starts);
+  return JoinSqlLinesFrom(text, blank, starts, pool);
 }
 
 }  // namespace qb

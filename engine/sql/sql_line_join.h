@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/sql/worker_pool.h"
 #include "text/sjis.h"
 
 namespace qb {
@@ -26,13 +27,14 @@ struct JoinedSql {
 JoinedSql JoinSqlLines(std::string_view text, std::string_view blank);
 
 // JoinSqlLines with the text cut at line starts into about `parts` parts of equal size, joined
-// side by side: the same result on any number of parts. One part (or none) joins on the calling
-// thread.
-JoinedSql JoinSqlLines(std::string_view text, std::string_view blank, size_t parts);
+// side by side on the pool's threads (on the calling one without a pool): the same result on any
+// number of parts.
+JoinedSql JoinSqlLines(std::string_view text, std::string_view blank, size_t parts,
+                       WorkerPool* pool = nullptr);
 
 // The same with the parts beginning at `starts`: 0 first, then line starts of the text in
 // ascending order, each below its size.
 JoinedSql JoinSqlLinesFrom(std::string_view text, std::string_view blank,
-                           std::span<const size_t> starts);
+                           std::span<const size_t> starts, WorkerPool* pool = nullptr);
 
 }  // namespace qb

@@ -13,6 +13,7 @@
 #include "engine/run_operation.h"
 #include "engine/sql/indent_sql.h"
 #include "engine/sql/sql_keywords.h"
+#include "engine/sql/worker_pool.h"
 #include "settings/typ_ini.h"
 
 namespace qb {
@@ -194,9 +195,10 @@ TEST_F(ResultBudgetTest, StatementsSideBySideCountAsAWhole) {
     script += i % 7 == 3 ? NestedParens(60) : "select a as x, bb as y from t where a = 1";
     script += ";\r\n";
   }
-  const SjisString whole = IndentSQL(script, ini, ResultBudget(), {1, 0});
+  const SjisString whole = IndentSQL(script, ini, ResultBudget());
   for (size_t threads : {1, 2, 3, 8}) {
-    const LayoutThreads side{threads, 0};
+    WorkerPool pool(threads);
+    const LayoutThreads side{&pool, 0};
     EXPECT_EQ(IndentSQL(script, ini, ResultBudget(whole.size()), side), whole) << threads;
     EXPECT_THROW(IndentSQL(script, ini, ResultBudget(whole.size() - 1), side), ResultTooLargeError)
         << threads;

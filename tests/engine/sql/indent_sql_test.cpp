@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/sql/compute_levels.h"
 #include "engine/sql/sql_keywords.h"
 #include "engine/sql/sql_piece_cutter.h"
 #include "engine/sql/sql_words.h"
 #include "engine/sql/statement_marks.h"
+#include "engine/sql/worker_pool.h"
 #include "settings/typ_ini.h"
 #include "tests/engine/sql/sql_reference.h"
 #include "text/text_helpers.h"
@@ -386,6 +389,9 @@ TEST_F(IndentSqlTest, MatchesLiteralFormatter) {
 TEST_F(IndentSqlTest, SideBySideMatchesLiteralFormatter) {
   std::mt19937 rng(4242);
   size_t manyStatements = 0;
+  std::vector<std::unique_ptr<WorkerPool>> pools;
+  for (size_t threads = 2; threads <= 8; ++threads)
+    pools.push_back(std::make_unique<WorkerPool>(threads));
   for (int round = 0; round < 1500; ++round) {
     ini = RandomSettings(rng).AsIni();
     std::string script;
@@ -395,10 +401,9 @@ TEST_F(IndentSqlTest, SideBySideMatchesLiteralFormatter) {
     }
     if (rng() % 2) script += reference::RandomSql(rng, static_cast<int>(rng() % 8));
     manyStatements += SplitSqlStatements(JoinSqlLines(script, "").text).size() > 2;
-    const size_t threads = 2 + rng() % 7;
-    ASSERT_EQ(IndentSQL(script, ini, ResultBudget(), {threads, 0}),
-              reference::IndentSQL(script, ini))
-        << threads << " threads, text [" << script << "]";
+    WorkerPool& pool = *pools[rng() % pools.size()];
+    ASSERT_EQ(IndentSQL(script, ini, ResultBudget(), {&pool, 0}), reference::IndentSQL(script, ini))
+        << pool.Threads() << " threads, text [" << script << "]";
   }
   EXPECT_GT(manyStatements, 300u);  // the scripts do reach the threads
 }

@@ -15,6 +15,7 @@
 #include "engine/operation_routines.h"
 #include "engine/sql/indent_sql.h"
 #include "engine/sql/sql_keywords.h"
+#include "engine/sql/worker_pool.h"
 #include "settings/typ_ini.h"
 #include "tests/support/sql_tokens.h"
 
@@ -174,10 +175,11 @@ TEST_F(SqlMeaningTest, CorpusScriptSideBySideIsTheSame) {
     for (const Setting& setting : kSettings) {
       ini = TypIni();
       setting.apply(ini);
-      const std::string one = IndentSQL(input, ini, ResultBudget(), {1, 0});
+      const std::string one = IndentSQL(input, ini, ResultBudget());
       for (size_t threads : {3, 8}) {
+        WorkerPool pool(threads);
         // Not ASSERT_EQ: a failure would print megabytes.
-        ASSERT_TRUE(IndentSQL(input, ini, ResultBudget(), {threads, 0}) == one)
+        ASSERT_TRUE(IndentSQL(input, ini, ResultBudget(), {&pool, 0}) == one)
             << setting.name << ", " << threads << " threads, " << (eol == "\n" ? "LF" : "CR LF");
       }
     }
