@@ -22,8 +22,11 @@ class InputBytes {
   std::string_view View() const { return {data_.get(), size_}; }
 
  private:
+  struct Free {
+    void operator()(char* bytes) const;
+  };
   friend InputBytes ReadStandardInput();
-  std::unique_ptr<char[]> data_;
+  std::unique_ptr<char[], Free> data_;
   size_t size_ = 0;
 };
 
