@@ -62,12 +62,7 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
 int RunOperationCommand(const CliOptions& options, std::string_view input, const CliWrite& write) {
   CliText text(options.encoding);
   // The routine reads the input where it lies unless it must be converted first.
-  SjisString converted;
-  std::string_view clip = input;
-  if (!text.IsEngineText(input)) {
-    converted = text.In(input, "standard input");
-    clip = converted;
-  }
+  const std::string_view clip = text.InWhole(input, "standard input");
   TypIni ini =
       options.iniPath.empty() ? TypIni() : LoadIniForCli(options.iniPath, options.encoding);
   if (!options.profile.empty() && !SelectProfile(ini, text.In(options.profile, "--profile"))) {

@@ -2,15 +2,9 @@
 
 #include <sys/stat.h>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace qb {
 
@@ -21,36 +15,14 @@ namespace {
                     std::strerror(error));
 }
 
-// Memory for bytes bytes of input, not cleared. Linux is asked for huge pages where it has them
-// to give: a 10 MB input then costs five page faults in place of 2,560, which took longer than
-// the read itself.
-char* AllocateInput(size_t bytes) {
-  void* memory = nullptr;
-#ifdef __linux__
-  constexpr size_t kHugePage = size_t{2} << 20;
-  if (bytes >= kHugePage) {
-    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    memory = std::aligned_alloc(kHugePage, rounded);
-    if (memory) madvise(memory, rounded, MADV_HUGEPAGE);
-  }
-#endif
-  if (!memory) memory = std::malloc(std::max<size_t>(bytes, 1));
-  if (!memory) throw std::bad_alloc();
-  return static_cast<char*>(memory);
-}
-
 }  // namespace
-
-void InputBytes::Free::operator()(char* bytes) const {
-  std::free(bytes);
-}
 
 InputBytes ReadStandardInput() {
   InputBytes input;
   size_t capacity = 0, size = 0;
   auto grow = [&](size_t bytes) {
-    std::unique_ptr<char[], InputBytes::Free> bigger(AllocateInput(bytes));
-    if (size > 0) std::memcpy(bigger.get(), input.data_.get(), size);
+    LargeBuffer bigger(bytes);
+    if (size > 0) std::memcpy(bigger.data(), input.data_.data(), size);
     input.data_ = std::move(bigger);
     capacity = bytes;
   };
@@ -65,7 +37,7 @@ InputBytes ReadStandardInput() {
   char probe[1 << 16];
   for (;;) {
     if (size < capacity) {
-      const size_t n = std::fread(input.data_.get() + size, 1, capacity - size, stdin);
+      const size_t n = std::fread(input.data_.data() + size, 1, capacity - size, stdin);
       size += n;
       if (n == 0) break;
       continue;
@@ -73,7 +45,7 @@ InputBytes ReadStandardInput() {
     const size_t n = std::fread(probe, 1, sizeof probe, stdin);
     if (n == 0) break;
     grow(std::max(size * 2, size + n + (size_t{1} << 20)));
-    std::memcpy(input.data_.get() + size, probe, n);
+    std::memcpy(input.data_.data() + size, probe, n);
     size += n;
   }
   input.size_ = size;

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "cli/large_buffer.h"
 
 namespace qb {
 
@@ -19,14 +20,11 @@ class StreamError : public std::runtime_error {
 // once, by the read.
 class InputBytes {
  public:
-  std::string_view View() const { return {data_.get(), size_}; }
+  std::string_view View() const { return {data_.data(), size_}; }
 
  private:
-  struct Free {
-    void operator()(char* bytes) const;
-  };
   friend InputBytes ReadStandardInput();
-  std::unique_ptr<char[], Free> data_;
+  LargeBuffer data_;
   size_t size_ = 0;
 };
 

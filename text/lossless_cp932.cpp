@@ -16,6 +16,7 @@ constexpr char32_t kUndefined = 0xFFFFFFFE;
 constexpr uint32_t kNotInCp932 = 0x10000;
 constexpr uint32_t kEncodeUnknown = 0x10001;
 constexpr char32_t kCharCount = 0x110000;
+constexpr uint32_t kUtf8Wide = 0xFFFFFFFF;
 
 // One bit per character: which characters a text has shown already. Values beyond Unicode (which
 // no decoder gives, but a caller may) go to a set of their own.
@@ -88,51 +89,74 @@ SjisString LosslessCp932::Encode(std::u32string_view text) {
 }
 
 std::optional<SjisString> LosslessCp932::EncodeUtf8(std::string_view utf8) {
-  {
-    // Most texts hold only characters that cp932 has, none of its user-defined area: then one
-    // pass writes them, and no stand-in is needed or changed. No character takes more bytes in
-    // cp932 than in UTF-8.
-    SjisString out(utf8.size(), '\0');
-    char* to = out.data();
-    bool plain = true;
-    for (size_t i = 0; i < utf8.size() && plain;) {
-      if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-        const size_t end = AsciiRunEndFrom(utf8, i);
-        std::memcpy(to, utf8.data() + i, end - i);
-        to += end - i;
-        i = end;
-        continue;
-      }
+  SjisString out(utf8.size(), '\0');
+  const std::optional<size_t> size = EncodeUtf8(utf8, out.data());
+  if (!size) return std::nullopt;
+  out.resize(*size);
+  return out;
+}
+
+std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out) {
+  // Most texts hold only characters that cp932 has, none of its user-defined area: then one pass
+  // writes them, and no stand-in is needed or changed.
+  const char* p = utf8.data();
+  const size_t n = utf8.size();
+  char* to = out;
+  if (encodeCache_.empty()) encodeCache_.assign(0x10000, kEncodeUnknown);
+  for (size_t i = 0; i < n;) {
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    if (b < 0x80) {
+      const size_t end = AsciiRunEndFrom(utf8, i);
+      std::memcpy(to, p + i, end - i);
+      to += end - i;
+      i = end;
+      continue;
+    }
+    // Japanese text is mostly characters of three bytes, decoded here without a call.
+    char32_t cp = 0;
+    size_t size = 0;
+    const unsigned c1 = n - i >= 3 ? static_cast<unsigned char>(p[i + 1]) ^ 0x80u : 0xFFu;
+    const unsigned c2 = n - i >= 3 ? static_cast<unsigned char>(p[i + 2]) ^ 0x80u : 0xFFu;
+    if ((b & 0xF0) == 0xE0 && c1 < 0x40 && c2 < 0x40) {
+      cp = (char32_t{b} & 0x0F) << 12 | c1 << 6 | c2;
+      size = cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF) ? 3 : 0;
+    } else {
       const Utf8Char c = Utf8CharAt(utf8, i);
-      if (c.size == 0) return std::nullopt;
-      const std::optional<uint16_t> code = EncodeCached(c.cp);
-      plain = code && !IsStandInCode(*code);
-      if (!plain) break;
-      if (*code > 0xFF) *to++ = static_cast<char>(*code >> 8);
-      *to++ = static_cast<char>(*code & 0xFF);
-      i += c.size;
+      cp = c.cp;
+      size = c.size;
     }
-    if (plain) {
-      out.resize(static_cast<size_t>(to - out.data()));
-      return out;
+    if (size == 0) return std::nullopt;
+    uint32_t slot = cp <= 0xFFFF ? encodeCache_[cp] : kNotInCp932;
+    if (slot == kEncodeUnknown) {
+      const std::optional<uint16_t> code = EncodeCached(cp);
+      slot = code ? *code : kNotInCp932;
     }
+    if (slot == kNotInCp932 || IsStandInCode(static_cast<uint16_t>(slot))) {
+      std::optional<SjisString> text = EncodeChars(
+          [utf8](auto&& ascii, auto&& f) {
+            for (size_t k = 0; k < utf8.size();) {
+              if (const size_t end = AsciiRunEnd(utf8, k); end != k) {
+                ascii(utf8.substr(k, end - k));
+                k = end;
+                continue;
+              }
+              const Utf8Char c = Utf8CharAt(utf8, k);
+              if (c.size == 0) return false;
+              f(c.cp);
+              k += c.size;
+            }
+            return true;
+          },
+          utf8.size(), false);
+      if (!text) return std::nullopt;
+      std::memcpy(out, text->data(), text->size());
+      return text->size();
+    }
+    if (slot > 0xFF) *to++ = static_cast<char>(slot >> 8);
+    *to++ = static_cast<char>(slot & 0xFF);
+    i += size;
   }
-  return EncodeChars(
-      [utf8](auto&& ascii, auto&& f) {
-        for (size_t i = 0; i < utf8.size();) {
-          if (const size_t end = AsciiRunEnd(utf8, i); end != i) {
-            ascii(utf8.substr(i, end - i));
-            i = end;
-            continue;
-          }
-          const Utf8Char c = Utf8CharAt(utf8, i);
-          if (c.size == 0) return false;
-          f(c.cp);
-          i += c.size;
-        }
-        return true;
-      },
-      utf8.size(), false);
+  return static_cast<size_t>(to - out);
 }
 
 template <typename ForEach>
@@ -237,23 +261,86 @@ std::u32string LosslessCp932::Decode(std::string_view bytes) {
 }
 
 std::string LosslessCp932::DecodeToUtf8(std::string_view bytes) {
-  // Room for the longest case but one (single-byte katakana), written through a pointer and grown
-  // when it runs out.
-  std::string out(2 * bytes.size() + 4, '\0');
-  size_t used = 0;
-  auto room = [&out, &used](size_t n) {
-    if (out.size() - used < n) out.resize(std::max(2 * out.size(), used + n));
-    return out.data() + used;
-  };
-  DecodeChars(
-      bytes,
-      [&](std::string_view ascii) {
-        std::memcpy(room(ascii.size()), ascii.data(), ascii.size());
-        used += ascii.size();
-      },
-      [&](char32_t cp) { used += WriteUtf8(room(4), cp); });
-  out.resize(used);
+  std::string out;
+  const size_t size = DecodeToUtf8(bytes, out).size();
+  out.resize(size);
   return out;
+}
+
+uint32_t LosslessCp932::Utf8Of(uint16_t code) {
+  if (utf8Cache_.empty()) utf8Cache_.assign(0x10000, 0);
+  const uint32_t known = utf8Cache_[code];
+  return known != 0 ? known : Utf8OfUncached(code);
+}
+
+uint32_t LosslessCp932::Utf8OfUncached(uint16_t code) {
+  const char32_t cp = DecodeCached(code);
+  char bytes[4];
+  const size_t size = WriteUtf8(bytes, cp == kUndefined ? U'\uFFFD' : cp);
+  uint32_t packed = kUtf8Wide;
+  if (size <= 3) {
+    packed = static_cast<uint32_t>(size) << 24;
+    for (size_t k = 0; k < size; ++k)
+      packed |= uint32_t{static_cast<unsigned char>(bytes[k])} << (8 * k);
+  }
+  utf8Cache_[code] = packed;
+  return packed;
+}
+
+std::string_view LosslessCp932::DecodeToUtf8(std::string_view bytes, std::string& room) {
+  // Room for the longest case but one (single-byte katakana), grown when it runs out; every
+  // character is written with four bytes of room.
+  if (room.size() < 2 * bytes.size() + 4) room.resize(2 * bytes.size() + 4);
+  const char* p = bytes.data();
+  const size_t n = bytes.size();
+  size_t used = 0;
+  auto to = [&room, &used](size_t count) {
+    if (room.size() - used < count) room.resize(std::max(2 * room.size(), used + count));
+    return room.data() + used;
+  };
+  for (size_t i = 0; i < n;) {
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    if (b < 0x80) {
+      const size_t end = AsciiRunEndFrom(bytes, i);
+      std::memcpy(to(end - i), p + i, end - i);
+      used += end - i;
+      i = end;
+      continue;
+    }
+    uint16_t code = b;
+    size_t size = 1;
+    if (IsLeadByte(b)) {
+      // A lead byte without a byte that can follow it is one broken character; the byte behind
+      // it (a CR, say) is a character of its own.
+      if (i + 1 >= n || !IsTrailByte(static_cast<unsigned char>(p[i + 1]))) {
+        used += WriteUtf8(to(4), U'\uFFFD');
+        ++i;
+        continue;
+      }
+      code = static_cast<uint16_t>(b << 8 | static_cast<unsigned char>(p[i + 1]));
+      size = 2;
+    }
+    i += size;
+    // Only a code of the user-defined area can be a stand-in.
+    if (IsStandInCode(code)) {
+      auto standIn = charOf_.find(code);
+      if (standIn != charOf_.end()) {
+        used += WriteUtf8(to(4), standIn->second);
+        continue;
+      }
+    }
+    const uint32_t utf8 = Utf8Of(code);
+    char* at = to(4);
+    if (utf8 == kUtf8Wide) {
+      used += WriteUtf8(at, DecodeCached(code));
+      continue;
+    }
+    at[0] = static_cast<char>(utf8 & 0xFF);
+    at[1] = static_cast<char>((utf8 >> 8) & 0xFF);
+    at[2] = static_cast<char>((utf8 >> 16) & 0xFF);
+    used += utf8 >> 24;
+  }
+  return std::string_view(room.data(), used);
 }
 
 template <typename PutAscii, typename Put>

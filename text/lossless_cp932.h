@@ -37,12 +37,18 @@ class LosslessCp932 {
   // Encode of UTF-8 text, without a text of code points between; nullopt (and no stand-in
   // changed) when the bytes are not valid UTF-8.
   std::optional<SjisString> EncodeUtf8(std::string_view utf8);
+  // The same written at out, which has room for utf8.size() bytes (no character takes more bytes
+  // in cp932 than in UTF-8); the bytes written.
+  std::optional<size_t> EncodeUtf8(std::string_view utf8, char* out);
 
   // Stand-ins given by earlier Encode calls become their characters again; bytes that are no
   // cp932 character become U+FFFD.
   std::u32string Decode(std::string_view bytes);
   // Decode straight to UTF-8.
   std::string DecodeToUtf8(std::string_view bytes);
+  // The same written at the start of room, which grows as it must and never shrinks: a room kept
+  // for all the pieces of a long text is cleared once. Returns the bytes written.
+  std::string_view DecodeToUtf8(std::string_view bytes, std::string& room);
 
   static constexpr int kStandInCount = 10 * 125;
 
@@ -57,11 +63,18 @@ class LosslessCp932 {
   void DecodeChars(std::string_view bytes, PutAscii putAscii, Put put);
   std::optional<uint16_t> EncodeCached(char32_t cp);
   char32_t DecodeCached(uint16_t code);
+  // The UTF-8 of a code that is no stand-in in force, kUtf8Wide for one of four bytes, or 0 until
+  // asked.
+  uint32_t Utf8Of(uint16_t code);
+  uint32_t Utf8OfUncached(uint16_t code);
   static bool IsStandInCode(uint16_t code);
 
   Cp932CharConverter& converter_;
   std::vector<uint32_t> encodeCache_;  // per character of the BMP; kEncodeUnknown until asked
   std::vector<char32_t> decodeCache_;  // per code; kUnknown until asked
+  // Per code: its character's UTF-8 (up to three bytes, the first lowest) and their count in the
+  // top byte; 0 until asked.
+  std::vector<uint32_t> utf8Cache_;
   // The stand-ins in force: kept across calls so that text read earlier (the undo copy) still
   // converts back.
   std::unordered_map<char32_t, uint16_t> standInOf_;
