@@ -103,10 +103,15 @@ std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out
   const size_t n = utf8.size();
   char* to = out;
   if (encodeCache_.empty()) encodeCache_.assign(0x10000, kEncodeUnknown);
+  // Kept in a local: the bytes written through `to` could alias the member.
+  const uint32_t* cache = encodeCache_.data();
   for (size_t i = 0; i < n;) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
     if (b < 0x80) {
-      const size_t end = AsciiRunEndFrom(utf8, i);
+      // Short runs (a space, a quote between Japanese words) without the call.
+      size_t end = i + 1;
+      while (end < n && end - i < 8 && static_cast<unsigned char>(p[end]) < 0x80) ++end;
+      if (end - i == 8) end = AsciiRunEndFrom(utf8, end);
       std::memcpy(to, p + i, end - i);
       to += end - i;
       i = end;
@@ -126,12 +131,13 @@ std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out
       size = c.size;
     }
     if (size == 0) return std::nullopt;
-    uint32_t slot = cp <= 0xFFFF ? encodeCache_[cp] : kNotInCp932;
+    uint32_t slot = cp <= 0xFFFF ? cache[cp] : kNotInCp932;
     if (slot == kEncodeUnknown) {
       const std::optional<uint16_t> code = EncodeCached(cp);
       slot = code ? *code : kNotInCp932;
     }
-    if (slot == kNotInCp932 || IsStandInCode(static_cast<uint16_t>(slot))) {
+    // Stand-ins and kNotInCp932 are all above 0xF07F.
+    if (slot > 0xF07F && (slot == kNotInCp932 || IsStandInCode(static_cast<uint16_t>(slot)))) {
       std::optional<SjisString> text = EncodeChars(
           [utf8](auto&& ascii, auto&& f) {
             for (size_t k = 0; k < utf8.size();) {
@@ -262,15 +268,10 @@ std::u32string LosslessCp932::Decode(std::string_view bytes) {
 
 std::string LosslessCp932::DecodeToUtf8(std::string_view bytes) {
   std::string out;
-  const size_t size = DecodeToUtf8(bytes, out).size();
-  out.resize(size);
+  const std::string_view utf8 = DecodeToUtf8(bytes, out);
+  if (utf8.data() != out.data()) return std::string(utf8);
+  out.resize(utf8.size());
   return out;
-}
-
-uint32_t LosslessCp932::Utf8Of(uint16_t code) {
-  if (utf8Cache_.empty()) utf8Cache_.assign(0x10000, 0);
-  const uint32_t known = utf8Cache_[code];
-  return known != 0 ? known : Utf8OfUncached(code);
 }
 
 uint32_t LosslessCp932::Utf8OfUncached(uint16_t code) {
@@ -288,32 +289,46 @@ uint32_t LosslessCp932::Utf8OfUncached(uint16_t code) {
 }
 
 std::string_view LosslessCp932::DecodeToUtf8(std::string_view bytes, std::string& room) {
+  const size_t ascii = AsciiRunEnd(bytes, 0);
+  if (ascii == bytes.size()) return bytes;
   // Room for the longest case but one (single-byte katakana), grown when it runs out; every
-  // character is written with four bytes of room.
+  // character is written with four bytes of room. The room and the table are held in locals: the
+  // bytes written could alias the members.
   if (room.size() < 2 * bytes.size() + 4) room.resize(2 * bytes.size() + 4);
+  if (utf8Cache_.empty()) utf8Cache_.assign(0x10000, 0);
+  const uint32_t* table = utf8Cache_.data();
   const char* p = bytes.data();
   const size_t n = bytes.size();
-  size_t used = 0;
-  auto to = [&room, &used](size_t count) {
-    if (room.size() - used < count) room.resize(std::max(2 * room.size(), used + count));
-    return room.data() + used;
+  char* out = room.data();
+  char* limit = out + room.size() - 4;
+  char* to = out + ascii;
+  std::memcpy(out, p, ascii);
+  auto ensure = [&](size_t count) {
+    if (static_cast<size_t>(limit - to) >= count) return;
+    const size_t used = static_cast<size_t>(to - out);
+    room.resize(std::max(2 * room.size(), used + count + 4));
+    out = room.data();
+    limit = out + room.size() - 4;
+    to = out + used;
   };
-  for (size_t i = 0; i < n;) {
+  for (size_t i = ascii; i < n;) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
     if (b < 0x80) {
       const size_t end = AsciiRunEndFrom(bytes, i);
-      std::memcpy(to(end - i), p + i, end - i);
-      used += end - i;
+      ensure(end - i);
+      std::memcpy(to, p + i, end - i);
+      to += end - i;
       i = end;
       continue;
     }
+    ensure(0);
     uint16_t code = b;
     size_t size = 1;
     if (IsLeadByte(b)) {
       // A lead byte without a byte that can follow it is one broken character; the byte behind
       // it (a CR, say) is a character of its own.
       if (i + 1 >= n || !IsTrailByte(static_cast<unsigned char>(p[i + 1]))) {
-        used += WriteUtf8(to(4), U'\uFFFD');
+        to += WriteUtf8(to, U'\uFFFD');
         ++i;
         continue;
       }
@@ -322,25 +337,25 @@ std::string_view LosslessCp932::DecodeToUtf8(std::string_view bytes, std::string
     }
     i += size;
     // Only a code of the user-defined area can be a stand-in.
-    if (IsStandInCode(code)) {
+    if (code > 0xF07F && IsStandInCode(code)) {
       auto standIn = charOf_.find(code);
       if (standIn != charOf_.end()) {
-        used += WriteUtf8(to(4), standIn->second);
+        to += WriteUtf8(to, standIn->second);
         continue;
       }
     }
-    const uint32_t utf8 = Utf8Of(code);
-    char* at = to(4);
+    uint32_t utf8 = table[code];
+    if (utf8 == 0) utf8 = Utf8OfUncached(code);
     if (utf8 == kUtf8Wide) {
-      used += WriteUtf8(at, DecodeCached(code));
+      to += WriteUtf8(to, DecodeCached(code));
       continue;
     }
-    at[0] = static_cast<char>(utf8 & 0xFF);
-    at[1] = static_cast<char>((utf8 >> 8) & 0xFF);
-    at[2] = static_cast<char>((utf8 >> 16) & 0xFF);
-    used += utf8 >> 24;
+    to[0] = static_cast<char>(utf8 & 0xFF);
+    to[1] = static_cast<char>((utf8 >> 8) & 0xFF);
+    to[2] = static_cast<char>((utf8 >> 16) & 0xFF);
+    to += utf8 >> 24;
   }
-  return std::string_view(room.data(), used);
+  return std::string_view(out, static_cast<size_t>(to - out));
 }
 
 template <typename PutAscii, typename Put>

@@ -47,7 +47,8 @@ class LosslessCp932 {
   // Decode straight to UTF-8.
   std::string DecodeToUtf8(std::string_view bytes);
   // The same written at the start of room, which grows as it must and never shrinks: a room kept
-  // for all the pieces of a long text is cleared once. Returns the bytes written.
+  // for all the pieces of a long text is cleared once. Returns the bytes written, or the bytes
+  // themselves when they are all ASCII, the same in UTF-8.
   std::string_view DecodeToUtf8(std::string_view bytes, std::string& room);
 
   static constexpr int kStandInCount = 10 * 125;
@@ -63,9 +64,8 @@ class LosslessCp932 {
   void DecodeChars(std::string_view bytes, PutAscii putAscii, Put put);
   std::optional<uint16_t> EncodeCached(char32_t cp);
   char32_t DecodeCached(uint16_t code);
-  // The UTF-8 of a code that is no stand-in in force, kUtf8Wide for one of four bytes, or 0 until
-  // asked.
-  uint32_t Utf8Of(uint16_t code);
+  // The UTF-8 of a code that is no stand-in in force as utf8Cache_ holds it, or kUtf8Wide for
+  // one of four bytes; kept in utf8Cache_.
   uint32_t Utf8OfUncached(uint16_t code);
   static bool IsStandInCode(uint16_t code);
 
