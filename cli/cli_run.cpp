@@ -59,10 +59,11 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
   }
 }
 
-int RunOperationCommand(const CliOptions& options, std::string_view input, const CliWrite& write) {
+int RunOperationCommand(const CliOptions& options, std::string_view input, char* writable,
+                        const CliWrite& write) {
   CliText text(options.encoding);
-  // The routine reads the input where it lies unless it must be converted first.
-  const std::string_view clip = text.InWhole(input, "standard input");
+  // The routine reads the input where it lies, converted first where it must be.
+  const std::string_view clip = text.InWhole(input, "standard input", writable);
   TypIni ini =
       options.iniPath.empty() ? TypIni() : LoadIniForCli(options.iniPath, options.encoding);
   if (!options.profile.empty() && !SelectProfile(ini, text.In(options.profile, "--profile"))) {
@@ -74,7 +75,8 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, const
   // The routine the resident program runs on the clipboard, under the same limit, without the
   // clipboard and undo copies that only the resident program needs; its result goes out as it
   // is written.
-  CliOutput output(OutputLineEnd(options.eol, input), text, write);
+  // CR and LF are kept in order by the conversion, and no character gains one.
+  CliOutput output(OutputLineEnd(options.eol, clip), text, write);
   TextSink sink([&output](std::string_view piece) { output.Put(piece); });
   RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()), sink);
   output.Finish();
@@ -89,6 +91,10 @@ std::string ListProfiles(const CliOptions& options) {
   for (const CodeProfile& profile : ini.Profiles) names.append(profile.Name).append("\n");
   return CliText(options.encoding).Out(std::move(names));
 }
+
+// RunCli, with writable (input's own bytes, or null) free to be written over.
+int RunCliOn(const std::vector<std::string>& args, std::string_view input, char* writable,
+             const CliWrite& write, std::string& err);
 
 }  // namespace
 
@@ -106,6 +112,18 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
 
 int RunCli(const std::vector<std::string>& args, std::string_view input, const CliWrite& write,
            std::string& err) {
+  return RunCliOn(args, input, nullptr, write, err);
+}
+
+int RunCliInPlace(const std::vector<std::string>& args, std::span<char> input,
+                  const CliWrite& write, std::string& err) {
+  return RunCliOn(args, std::string_view(input.data(), input.size()), input.data(), write, err);
+}
+
+namespace {
+
+int RunCliOn(const std::vector<std::string>& args, std::string_view input, char* writable,
+             const CliWrite& write, std::string& err) {
   err.clear();
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     write(kCliUsage);
@@ -117,7 +135,7 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, const C
     int status = 0;
     switch (options.command) {
       case CliCommand::Operation:
-        return RunOperationCommand(options, input, write);
+        return RunOperationCommand(options, input, writable, write);
       case CliCommand::Expand:
         status = RunExpandCommand(options, input, out, err);
         break;
@@ -142,5 +160,7 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, const C
     return 1;
   }
 }
+
+}  // namespace
 
 }  // namespace qb

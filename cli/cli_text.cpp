@@ -33,12 +33,16 @@ SjisString CliText::In(std::string_view bytes, std::string_view what) {
   return std::move(*text);
 }
 
-std::string_view CliText::InWhole(std::string_view bytes, std::string_view what) {
+std::string_view CliText::InWhole(std::string_view bytes, std::string_view what, char* writable) {
   if (IsEngineText(bytes)) return bytes;
-  whole_ = LargeBuffer(bytes.size());
-  const std::optional<size_t> size = codec_->EncodeUtf8(bytes, whole_.data());
+  char* out = writable;
+  if (!out) {
+    whole_ = LargeBuffer(bytes.size());
+    out = whole_.data();
+  }
+  const std::optional<size_t> size = codec_->EncodeUtf8(bytes, out);
   if (!size) throw UsageError(std::string(what) + " is not valid UTF-8");
-  return std::string_view(whole_.data(), *size);
+  return std::string_view(out, *size);
 }
 
 std::string CliText::Out(SjisString text) {

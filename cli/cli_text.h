@@ -19,9 +19,9 @@ class CliText {
   bool IsEngineText(std::string_view bytes) const;
   // Throws UsageError for bytes that are not valid in the encoding.
   SjisString In(std::string_view bytes, std::string_view what);
-  // In of a whole input, into memory this object keeps: the engine's text, valid as long as it
-  // lives or until the next call.
-  std::string_view InWhole(std::string_view bytes, std::string_view what);
+  // In of a whole input: converted where it lies when writable (bytes' own memory) is given, else
+  // into memory this object keeps until the next call. The bytes are not to be read again.
+  std::string_view InWhole(std::string_view bytes, std::string_view what, char* writable);
   std::string Out(SjisString text);
   // Whether Out changes any bytes.
   bool ConvertsOut() const { return encoding_ == CliEncoding::Utf8; }

@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     if (needsInput) input = qb::ReadStandardInput();
     std::string err;
     // The output goes out as it is made; a write that fails ends the run with its message.
-    int status = qb::RunCli(
-        args, input.View(),
+    int status = qb::RunCliInPlace(
+        args, input.Bytes(),
         [](std::string_view bytes) { qb::WriteStream(stdout, bytes, "standard output"); }, err);
     std::string writeError;
     try {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ class StreamError : public std::runtime_error {
 class InputBytes {
  public:
   std::string_view View() const { return {data_.data(), size_}; }
+  std::span<char> Bytes() { return {data_.data(), size_}; }
 
  private:
   friend InputBytes ReadStandardInput();

@@ -106,13 +106,34 @@ std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out
   // Kept in a local: the bytes written through `to` could alias the member.
   const uint32_t* cache = encodeCache_.data();
   for (size_t i = 0; i < n;) {
+    // Runs of three-byte characters that cp932 has, as Japanese text is made of, in a loop of
+    // their own; anything else (and any doubt) is left to the loop below. Each writes at most two
+    // bytes for its three, so the two written at once stay within the room.
+    while (n - i >= 3) {
+      const unsigned b0 = static_cast<unsigned char>(p[i]);
+      const unsigned c1 = static_cast<unsigned char>(p[i + 1]) ^ 0x80u;
+      const unsigned c2 = static_cast<unsigned char>(p[i + 2]) ^ 0x80u;
+      if ((b0 & 0xF0) != 0xE0 || (c1 | c2) >= 0x40) break;
+      const char32_t cp = (char32_t{b0} & 0x0F) << 12 | c1 << 6 | c2;
+      // Overlong forms and surrogates are invalid.
+      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) break;
+      const uint32_t slot = cache[cp];
+      // Unknown yet, not in cp932, or a code of the user-defined area.
+      if (slot > 0xF07F) break;
+      const bool two = slot > 0xFF;
+      to[0] = static_cast<char>(two ? slot >> 8 : slot);
+      to[1] = static_cast<char>(slot & 0xFF);
+      to += two ? 2 : 1;
+      i += 3;
+    }
+    if (i >= n) break;
     const unsigned char b = static_cast<unsigned char>(p[i]);
     if (b < 0x80) {
       // Short runs (a space, a quote between Japanese words) without the call.
       size_t end = i + 1;
       while (end < n && end - i < 8 && static_cast<unsigned char>(p[end]) < 0x80) ++end;
       if (end - i == 8) end = AsciiRunEndFrom(utf8, end);
-      std::memcpy(to, p + i, end - i);
+      std::memmove(to, p + i, end - i);
       to += end - i;
       i = end;
       continue;
@@ -138,22 +159,31 @@ std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out
     }
     // Stand-ins and kNotInCp932 are all above 0xF07F.
     if (slot > 0xF07F && (slot == kNotInCp932 || IsStandInCode(static_cast<uint16_t>(slot)))) {
+      // The text needs stand-ins. Written over where it lay, its start is cp932 now, of codes
+      // that each decode to the character they came from: decoded, it is the UTF-8 it was.
+      std::string rebuilt;
+      std::string_view whole = utf8;
+      if (out == p) {
+        rebuilt = DecodeToUtf8(std::string_view(out, static_cast<size_t>(to - out)));
+        rebuilt.append(p + i, n - i);
+        whole = rebuilt;
+      }
       std::optional<SjisString> text = EncodeChars(
-          [utf8](auto&& ascii, auto&& f) {
-            for (size_t k = 0; k < utf8.size();) {
-              if (const size_t end = AsciiRunEnd(utf8, k); end != k) {
-                ascii(utf8.substr(k, end - k));
+          [whole](auto&& ascii, auto&& f) {
+            for (size_t k = 0; k < whole.size();) {
+              if (const size_t end = AsciiRunEnd(whole, k); end != k) {
+                ascii(whole.substr(k, end - k));
                 k = end;
                 continue;
               }
-              const Utf8Char c = Utf8CharAt(utf8, k);
+              const Utf8Char c = Utf8CharAt(whole, k);
               if (c.size == 0) return false;
               f(c.cp);
               k += c.size;
             }
             return true;
           },
-          utf8.size(), false);
+          whole.size(), false);
       if (!text) return std::nullopt;
       std::memcpy(out, text->data(), text->size());
       return text->size();
@@ -312,6 +342,23 @@ std::string_view LosslessCp932::DecodeToUtf8(std::string_view bytes, std::string
     to = out + used;
   };
   for (size_t i = ascii; i < n;) {
+    // Runs of double-byte characters known to the table, as Japanese text is made of, in a loop
+    // of their own; anything else is left to the code below. A stand-in can only be a code above
+    // 0xF07F.
+    while (n - i >= 2 && static_cast<size_t>(limit - to) >= 4) {
+      const unsigned char lead = static_cast<unsigned char>(p[i]);
+      const unsigned char trail = static_cast<unsigned char>(p[i + 1]);
+      if (!IsLeadByte(lead) || !IsTrailByte(trail)) break;
+      const uint16_t code = static_cast<uint16_t>(lead << 8 | trail);
+      const uint32_t utf8 = code > 0xF07F ? 0 : table[code];
+      if (utf8 == 0 || utf8 == kUtf8Wide) break;
+      to[0] = static_cast<char>(utf8 & 0xFF);
+      to[1] = static_cast<char>((utf8 >> 8) & 0xFF);
+      to[2] = static_cast<char>((utf8 >> 16) & 0xFF);
+      to += utf8 >> 24;
+      i += 2;
+    }
+    if (i >= n) break;
     const unsigned char b = static_cast<unsigned char>(p[i]);
     if (b < 0x80) {
       const size_t end = AsciiRunEndFrom(bytes, i);

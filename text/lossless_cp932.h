@@ -38,7 +38,8 @@ class LosslessCp932 {
   // changed) when the bytes are not valid UTF-8.
   std::optional<SjisString> EncodeUtf8(std::string_view utf8);
   // The same written at out, which has room for utf8.size() bytes (no character takes more bytes
-  // in cp932 than in UTF-8); the bytes written.
+  // in cp932 than in UTF-8) and may be utf8's own bytes, converted where they lie; the bytes
+  // written.
   std::optional<size_t> EncodeUtf8(std::string_view utf8, char* out);
 
   // Stand-ins given by earlier Encode calls become their characters again; bytes that are no

@@ -88,6 +88,42 @@ TEST_F(LosslessCp932Test, Utf8PathsGiveWhatTheCodePointPathsGive) {
   }
 }
 
+// Converted where it lies, a text gives what a copy gives, also when a character that needs a
+// stand-in comes only after Japanese, ASCII and single-byte katakana have been written over.
+TEST_F(LosslessCp932Test, Utf8ConvertedWhereItLiesGivesWhatACopyGives) {
+  const std::string start = "表示 -- 顧客ｱ\\~ 'x' 値\r\n";
+  const std::string late[] = {"", "é", "😀 한", "\xEE\x80\xBF", "\xE3\x81"};
+  LosslessCp932 copying(*converter_);
+  for (size_t repeat : {0, 1, 40}) {
+    for (const std::string& tail : late) {
+      std::string text;
+      for (size_t i = 0; i < repeat; ++i) text += start;
+      text += tail + start;
+      std::string lying = text;
+      const std::optional<size_t> size = codec_.EncodeUtf8(lying, lying.data());
+      const std::optional<SjisString> copy = copying.EncodeUtf8(text);
+      ASSERT_EQ(size.has_value(), copy.has_value()) << text;
+      if (!copy) continue;
+      EXPECT_EQ(lying.substr(0, *size), *copy) << text;
+      EXPECT_EQ(codec_.DecodeToUtf8(lying.substr(0, *size)), text);
+    }
+  }
+}
+
+// Decoded in pieces cut where characters start, into one kept room, a text gives what it gives
+// whole, whatever the room held before.
+TEST_F(LosslessCp932Test, PiecesDecodedIntoOneRoomGiveTheWholeText) {
+  const SjisString text = codec_.Encode(U"表示 é 顧客ｱ ab 😀") + "\x81";
+  std::string room;
+  const std::string whole = codec_.DecodeToUtf8(text);
+  std::string joined;
+  for (size_t cut : {0, 2, 5, 7, 8, 13, 17, 19, 20}) {
+    joined = std::string(codec_.DecodeToUtf8(std::string_view(text).substr(0, cut), room));
+    joined += codec_.DecodeToUtf8(std::string_view(text).substr(cut), room);
+    EXPECT_EQ(joined, whole) << cut;
+  }
+}
+
 TEST_F(LosslessCp932Test, InvalidUtf8IsRefusedAndLeavesTheStandInsAsTheyWere) {
   const SjisString before = codec_.Encode(U"é");
   // Overlong, a surrogate, cut short, a stray trail byte, beyond the last code point.
