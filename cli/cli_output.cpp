@@ -30,7 +30,7 @@ CliOutput::CliOutput(std::string_view lineEnd, CliText& text, CliWrite write)
 void CliOutput::Put(std::string_view piece) {
   // A whole result handed on at once is converted a slice at a time, so that its conversion is
   // never held whole beside it.
-  constexpr size_t kSlice = size_t{64} << 10;
+  constexpr size_t kSlice = size_t{256} << 10;
   if (lineEnd_ != "\r\n" || text_.ConvertsOut()) {
     for (; piece.size() > kSlice; piece.remove_prefix(kSlice)) PutSlice(piece.substr(0, kSlice));
   }

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
 #else
     std::vector<std::string> args(argv + 1, argv + argc);
 #endif
-    // Every write is a whole piece of 64 KB or a whole short result: through the stream's buffer
+    // Every write is a whole piece of 256 KB or a whole short result: through the stream's buffer
     // each piece took two system calls, part of it to fill the buffer and the rest behind it.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     qb::InputBytes input;

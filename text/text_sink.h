@@ -15,7 +15,9 @@ namespace qb {
 class TextSink {
  public:
   using Pass = std::function<void(std::string_view)>;
-  static constexpr size_t kChunkBytes = size_t{64} << 10;
+  // Large enough that the writes behind it are few (a 46 MB result took a tenth longer in 64 KB
+  // pieces), small enough to stay in the processor's cache.
+  static constexpr size_t kChunkBytes = size_t{256} << 10;
 
   // Collects the result into out.
   explicit TextSink(std::string& out) : out_(&out) {}
