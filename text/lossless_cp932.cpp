@@ -1,7 +1,9 @@
 #include "text/lossless_cp932.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <unordered_set>
 
 #include "text/quillbox_error.h"
@@ -50,6 +52,21 @@ void AppendCode(SjisString& out, uint16_t code) {
 
 }  // namespace
 
+LosslessCp932::LosslessCp932(Cp932CharConverter& converter)
+    : converter_(converter), encodeCache_(kEncodeUnknown), decodeCache_(kUnknown) {}
+
+uint32_t* LosslessCp932::LazyTable::Held() {
+  if (!values_) {
+    values_.reset(static_cast<uint32_t*>(std::calloc(0x10000, sizeof(uint32_t))));
+    if (!values_) throw std::bad_alloc();
+  }
+  return values_.get();
+}
+
+void LosslessCp932::LazyTable::Free::operator()(uint32_t* values) const {
+  std::free(values);
+}
+
 bool LosslessCp932::IsStandInCode(uint16_t code) {
   unsigned lead = code >> 8, trail = code & 0xFF;
   return lead >= 0xF0 && lead <= 0xF9 && trail >= 0x80 && trail <= 0xFC;
@@ -57,24 +74,24 @@ bool LosslessCp932::IsStandInCode(uint16_t code) {
 
 std::optional<uint16_t> LosslessCp932::EncodeCached(char32_t cp) {
   if (cp > 0xFFFF) return std::nullopt;
-  if (encodeCache_.empty()) encodeCache_.assign(0x10000, kEncodeUnknown);
-  uint32_t& slot = encodeCache_[cp];
+  uint32_t slot = encodeCache_.Get(cp);
   if (slot == kEncodeUnknown) {
     std::optional<uint16_t> code = converter_.Encode(cp);
     // Only a code that converts back to the same character holds it exactly.
     if (code && DecodeCached(*code) != cp) code.reset();
     slot = code ? *code : kNotInCp932;
+    encodeCache_.Set(cp, slot);
   }
   if (slot == kNotInCp932) return std::nullopt;
   return static_cast<uint16_t>(slot);
 }
 
 char32_t LosslessCp932::DecodeCached(uint16_t code) {
-  if (decodeCache_.empty()) decodeCache_.assign(0x10000, kUnknown);
-  char32_t& slot = decodeCache_[code];
+  char32_t slot = decodeCache_.Get(code);
   if (slot == kUnknown) {
     std::optional<char32_t> cp = converter_.Decode(code);
     slot = cp ? *cp : kUndefined;
+    decodeCache_.Set(code, slot);
   }
   return slot;
 }
@@ -102,9 +119,9 @@ std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out
   const char* p = utf8.data();
   const size_t n = utf8.size();
   char* to = out;
-  if (encodeCache_.empty()) encodeCache_.assign(0x10000, kEncodeUnknown);
-  // Kept in a local: the bytes written through `to` could alias the member.
-  const uint32_t* cache = encodeCache_.data();
+  // Kept in a local: the bytes written through `to` could alias the member. Each value is held
+  // XOR kEncodeUnknown.
+  const uint32_t* cache = encodeCache_.Held();
   for (size_t i = 0; i < n;) {
     // Runs of three-byte characters that cp932 has, as Japanese text is made of, in a loop of
     // their own; anything else (and any doubt) is left to the loop below. Each writes at most two
@@ -117,7 +134,7 @@ std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out
       const char32_t cp = (char32_t{b0} & 0x0F) << 12 | c1 << 6 | c2;
       // Overlong forms and surrogates are invalid.
       if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) break;
-      const uint32_t slot = cache[cp];
+      const uint32_t slot = cache[cp] ^ kEncodeUnknown;
       // Unknown yet, not in cp932, or a code of the user-defined area.
       if (slot > 0xF07F) break;
       const bool two = slot > 0xFF;
@@ -152,7 +169,7 @@ std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out
       size = c.size;
     }
     if (size == 0) return std::nullopt;
-    uint32_t slot = cp <= 0xFFFF ? cache[cp] : kNotInCp932;
+    uint32_t slot = cp <= 0xFFFF ? cache[cp] ^ kEncodeUnknown : kNotInCp932;
     if (slot == kEncodeUnknown) {
       const std::optional<uint16_t> code = EncodeCached(cp);
       slot = code ? *code : kNotInCp932;
@@ -314,7 +331,7 @@ uint32_t LosslessCp932::Utf8OfUncached(uint16_t code) {
     for (size_t k = 0; k < size; ++k)
       packed |= uint32_t{static_cast<unsigned char>(bytes[k])} << (8 * k);
   }
-  utf8Cache_[code] = packed;
+  utf8Cache_.Set(code, packed);
   return packed;
 }
 
@@ -325,8 +342,7 @@ std::string_view LosslessCp932::DecodeToUtf8(std::string_view bytes, std::string
   // character is written with four bytes of room. The room and the table are held in locals: the
   // bytes written could alias the members.
   if (room.size() < 2 * bytes.size() + 4) room.resize(2 * bytes.size() + 4);
-  if (utf8Cache_.empty()) utf8Cache_.assign(0x10000, 0);
-  const uint32_t* table = utf8Cache_.data();
+  const uint32_t* table = utf8Cache_.Held();
   const char* p = bytes.data();
   const size_t n = bytes.size();
   char* out = room.data();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ class Cp932CharConverter {
 
 class LosslessCp932 {
  public:
-  explicit LosslessCp932(Cp932CharConverter& converter) : converter_(converter) {}
+  explicit LosslessCp932(Cp932CharConverter& converter);
 
   // Throws QuillboxError when the text needs more stand-ins than there are free codes.
   SjisString Encode(std::u32string_view text);
@@ -71,11 +72,29 @@ class LosslessCp932 {
   static bool IsStandInCode(uint16_t code);
 
   Cp932CharConverter& converter_;
-  std::vector<uint32_t> encodeCache_;  // per character of the BMP; kEncodeUnknown until asked
-  std::vector<char32_t> decodeCache_;  // per code; kUnknown until asked
+  // 0x10000 values that all start as `unknown` without being written, from memory the system
+  // hands over cleared: only the pages a text's characters fall in are ever touched, where
+  // filling the three tables took longer than converting a small text.
+  class LazyTable {
+   public:
+    explicit LazyTable(uint32_t unknown) : unknown_(unknown) {}
+    // The values, each held XOR unknown.
+    uint32_t* Held();
+    uint32_t Get(size_t i) { return Held()[i] ^ unknown_; }
+    void Set(size_t i, uint32_t value) { Held()[i] = value ^ unknown_; }
+
+   private:
+    struct Free {
+      void operator()(uint32_t* values) const;
+    };
+    uint32_t unknown_;
+    std::unique_ptr<uint32_t[], Free> values_;
+  };
+  LazyTable encodeCache_;  // per character of the BMP
+  LazyTable decodeCache_;  // per code
   // Per code: its character's UTF-8 (up to three bytes, the first lowest) and their count in the
   // top byte; 0 until asked.
-  std::vector<uint32_t> utf8Cache_;
+  LazyTable utf8Cache_{0};
   // The stand-ins in force: kept across calls so that text read earlier (the undo copy) still
   // converts back.
   std::unordered_map<char32_t, uint16_t> standInOf_;
