@@ -346,22 +346,24 @@ std::string_view LosslessCp932::DecodeToUtf8(std::string_view bytes, std::string
   const char* p = bytes.data();
   const size_t n = bytes.size();
   char* out = room.data();
-  char* limit = out + room.size() - 4;
+  char* end = out + room.size();
   char* to = out + ascii;
   std::memcpy(out, p, ascii);
+  // Whether count bytes and a character of four fit behind to.
+  auto fits = [&](size_t count) { return static_cast<size_t>(end - to) >= count + 4; };
   auto ensure = [&](size_t count) {
-    if (static_cast<size_t>(limit - to) >= count) return;
+    if (fits(count)) return;
     const size_t used = static_cast<size_t>(to - out);
     room.resize(std::max(2 * room.size(), used + count + 4));
     out = room.data();
-    limit = out + room.size() - 4;
+    end = out + room.size();
     to = out + used;
   };
   for (size_t i = ascii; i < n;) {
     // Runs of double-byte characters known to the table, as Japanese text is made of, in a loop
     // of their own; anything else is left to the code below. A stand-in can only be a code above
     // 0xF07F.
-    while (n - i >= 2 && static_cast<size_t>(limit - to) >= 4) {
+    while (n - i >= 2 && fits(0)) {
       const unsigned char lead = static_cast<unsigned char>(p[i]);
       const unsigned char trail = static_cast<unsigned char>(p[i + 1]);
       if (!IsLeadByte(lead) || !IsTrailByte(trail)) break;

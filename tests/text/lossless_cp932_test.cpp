@@ -72,6 +72,7 @@ TEST_F(LosslessCp932Test, Utf8PathsGiveWhatTheCodePointPathsGive) {
       "",
       "SELECT 1",
       "表示ｱ\\~ -- 顧客",
+      "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ値",  // three bytes of UTF-8 for each byte: past twice the room at first
       "café 😀 한국 é\r\n",
       "\xEE\x80\xBF é \xEE\x80\x80",  // U+E03F (a stand-in's code) and U+E000 used by the text
       "\xF4\x8F\xBF\xBF\xC2\x80",     // the last code point, a C1 control
