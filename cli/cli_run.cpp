@@ -3,12 +3,14 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <system_error>
 
 #include "cli/cli_line_ends.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
+#include "cli/output_thread.h"
 #include "engine/operation_routines.h"
 #include "settings/ini_clipboard_form.h"
 #include "settings/ini_fields.h"
@@ -59,6 +61,9 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
   }
 }
 
+// Below this the whole result is a piece or two, and a thread's start is not paid back.
+constexpr size_t kOutputThreadFrom = size_t{256} << 10;
+
 int RunOperationCommand(const CliOptions& options, std::string_view input, char* writable,
                         const CliWrite& write) {
   CliText text(options.encoding);
@@ -77,8 +82,18 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, char*
   // is written.
   // CR and LF are kept in order by the conversion, and no character gains one.
   CliOutput output(OutputLineEnd(options.eol, clip), text, write);
-  TextSink sink([&output](std::string_view piece) { output.Put(piece); });
+  // A large result is converted and written on a thread of its own while the routine goes on
+  // (without one, as it was, when no thread can be had).
+  std::optional<OutputThread> thread;
+  if (clip.size() >= kOutputThreadFrom) {
+    try {
+      thread.emplace([&output](std::string_view piece) { output.Put(piece); });
+    } catch (const std::system_error&) {
+    }
+  }
+  TextSink sink([&](std::string_view piece) { thread ? thread->Add(piece) : output.Put(piece); });
   RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()), sink);
+  if (thread) thread->Finish();
   output.Finish();
   return 0;
 }
