@@ -30,7 +30,7 @@ CliOutput::CliOutput(std::string_view lineEnd, CliText& text, CliWrite write)
 void CliOutput::Put(std::string_view piece) {
   // A whole result handed on at once is converted a slice at a time, so that its conversion is
   // never held whole beside it.
-  constexpr size_t kSlice = size_t{64} << 10;
+  constexpr size_t kSlice = size_t{256} << 10;
   if (lineEnd_ != "\r\n" || text_.ConvertsOut()) {
     for (; piece.size() > kSlice; piece.remove_prefix(kSlice)) PutSlice(piece.substr(0, kSlice));
   }
@@ -47,28 +47,26 @@ void CliOutput::PutSlice(std::string_view piece) {
   size_t end = bytes.size();
   // A CR is never a trail byte: one at the end may start a CR LF.
   if (lineEnd_ != "\r\n" && end > 0 && bytes[end - 1] == '\r') --end;
-  const std::string_view whole = bytes.substr(0, end);
-  // ASCII is the same bytes in UTF-8.
-  const size_t ascii = text_.ConvertsOut() ? AsciiRunEnd(whole, 0) : end;
-  if (ascii < end) end = WholeCharactersEnd(whole);
+  // A lead byte at the end waits for its trail byte when the text is converted.
+  if (text_.ConvertsOut()) end = WholeCharactersEnd(bytes.substr(0, end));
   held_.assign(bytes.substr(end));
-  Convert(bytes.substr(0, end), ascii >= end);
+  Convert(bytes.substr(0, end));
 }
 
 void CliOutput::Finish() {
   std::string rest;
   rest.swap(held_);
-  Convert(rest, false);
+  Convert(rest);
 }
 
-void CliOutput::Convert(std::string_view complete, bool ascii) {
+void CliOutput::Convert(std::string_view complete) {
   if (complete.empty()) return;
   if (lineEnd_ != "\r\n") {
     lines_.assign(complete);
     ConvertCrLf(lines_, lineEnd_);
     complete = lines_;
   }
-  if (text_.ConvertsOut() && !ascii) {
+  if (text_.ConvertsOut()) {
     write_(text_.OutPiece(complete));
   } else {
     write_(complete);

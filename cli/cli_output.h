@@ -24,9 +24,8 @@ class CliOutput {
   void Finish();
 
  private:
-  // ascii: the bytes are known to be ASCII, which every encoding writes as it is.
   void PutSlice(std::string_view piece);
-  void Convert(std::string_view complete, bool ascii);
+  void Convert(std::string_view complete);
 
   std::string_view lineEnd_;
   CliText& text_;

@@ -3,12 +3,14 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <system_error>
 
 #include "cli/cli_line_ends.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_phrase_commands.h"
 #include "cli/cli_text.h"
+#include "cli/output_thread.h"
 #include "engine/operation_routines.h"
 #include "engine/sql/indent_sql.h"
 #include "engine/sql/worker_pool.h"
@@ -61,15 +63,14 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
   }
 }
 
-int RunOperationCommand(const CliOptions& options, std::string_view input, const CliWrite& write) {
+// Below this the whole result is a piece or two, and a thread's start is not paid back.
+constexpr size_t kOutputThreadFrom = size_t{256} << 10;
+
+int RunOperationCommand(const CliOptions& options, std::string_view input, char* writable,
+                        const CliWrite& write) {
   CliText text(options.encoding);
-  // The routine reads the input where it lies unless it must be converted first.
-  SjisString converted;
-  std::string_view clip = input;
-  if (!text.IsEngineText(input)) {
-    converted = text.In(input, "standard input");
-    clip = converted;
-  }
+  // The routine reads the input where it lies, converted first where it must be.
+  const std::string_view clip = text.InWhole(input, "standard input", writable);
   TypIni ini =
       options.iniPath.empty() ? TypIni() : LoadIniForCli(options.iniPath, options.encoding);
   if (!options.profile.empty() && !SelectProfile(ini, text.In(options.profile, "--profile"))) {
@@ -81,10 +82,21 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, const
   // The routine the resident program runs on the clipboard, under the same limit, without the
   // clipboard and undo copies that only the resident program needs; its result goes out as it
   // is written.
-  CliOutput output(OutputLineEnd(options.eol, input), text, write);
-  TextSink sink([&output](std::string_view piece) { output.Put(piece); });
+  // CR and LF are kept in order by the conversion, and no character gains one.
+  CliOutput output(OutputLineEnd(options.eol, clip), text, write);
+  // A large result is converted and written on a thread of its own while the routine goes on
+  // (without one, as it was, when no thread can be had).
+  std::optional<OutputThread> thread;
+  if (clip.size() >= kOutputThreadFrom) {
+    try {
+      thread.emplace([&output](std::string_view piece) { output.Put(piece); });
+    } catch (const std::system_error&) {
+    }
+  }
+  TextSink sink([&](std::string_view piece) { thread ? thread->Add(piece) : output.Put(piece); });
   WorkerPool threads(LayoutThreadCount());
   RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()), sink, &threads);
+  if (thread) thread->Finish();
   output.Finish();
   return 0;
 }
@@ -97,6 +109,10 @@ std::string ListProfiles(const CliOptions& options) {
   for (const CodeProfile& profile : ini.Profiles) names.append(profile.Name).append("\n");
   return CliText(options.encoding).Out(std::move(names));
 }
+
+// RunCli, with writable (input's own bytes, or null) free to be written over.
+int RunCliOn(const std::vector<std::string>& args, std::string_view input, char* writable,
+             const CliWrite& write, std::string& err);
 
 }  // namespace
 
@@ -114,6 +130,18 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
 
 int RunCli(const std::vector<std::string>& args, std::string_view input, const CliWrite& write,
            std::string& err) {
+  return RunCliOn(args, input, nullptr, write, err);
+}
+
+int RunCliInPlace(const std::vector<std::string>& args, std::span<char> input,
+                  const CliWrite& write, std::string& err) {
+  return RunCliOn(args, std::string_view(input.data(), input.size()), input.data(), write, err);
+}
+
+namespace {
+
+int RunCliOn(const std::vector<std::string>& args, std::string_view input, char* writable,
+             const CliWrite& write, std::string& err) {
   err.clear();
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     write(kCliUsage);
@@ -125,7 +153,7 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, const C
     int status = 0;
     switch (options.command) {
       case CliCommand::Operation:
-        return RunOperationCommand(options, input, write);
+        return RunOperationCommand(options, input, writable, write);
       case CliCommand::Expand:
         status = RunExpandCommand(options, input, out, err);
         break;
@@ -150,5 +178,7 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, const C
     return 1;
   }
 }
+
+}  // namespace
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,5 +18,10 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
 // it runs, never holding it whole. write may throw (a full disk); the exception propagates.
 int RunCli(const std::vector<std::string>& args, std::string_view input,
            const std::function<void(std::string_view)>& write, std::string& err);
+
+// The same on an input of the caller's that is not needed again: a line operation converts it
+// where it lies, without memory of the input's size beside it.
+int RunCliInPlace(const std::vector<std::string>& args, std::span<char> input,
+                  const std::function<void(std::string_view)>& write, std::string& err);
 
 }  // namespace qb

@@ -33,14 +33,26 @@ SjisString CliText::In(std::string_view bytes, std::string_view what) {
   return std::move(*text);
 }
 
+std::string_view CliText::InWhole(std::string_view bytes, std::string_view what, char* writable) {
+  if (IsEngineText(bytes)) return bytes;
+  char* out = writable;
+  if (!out) {
+    whole_ = LargeBuffer(bytes.size());
+    out = whole_.data();
+  }
+  const std::optional<size_t> size = codec_->EncodeUtf8(bytes, out);
+  if (!size) throw UsageError(std::string(what) + " is not valid UTF-8");
+  return std::string_view(out, *size);
+}
+
 std::string CliText::Out(SjisString text) {
   if (IsEngineText(text)) return text;
   return codec_->DecodeToUtf8(text);
 }
 
-std::string CliText::OutPiece(std::string_view text) {
-  if (encoding_ == CliEncoding::Cp932) return std::string(text);
-  return codec_->DecodeToUtf8(text);
+std::string_view CliText::OutPiece(std::string_view text) {
+  if (encoding_ == CliEncoding::Cp932) return text;
+  return codec_->DecodeToUtf8(text, outPiece_);
 }
 
 SjisString CliText::FromSettings(std::string_view stored) {

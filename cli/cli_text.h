@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/cli_options.h"
+#include "cli/large_buffer.h"
 #include "text/lossless_cp932.h"
 
 namespace qb {
@@ -18,11 +19,15 @@ class CliText {
   bool IsEngineText(std::string_view bytes) const;
   // Throws UsageError for bytes that are not valid in the encoding.
   SjisString In(std::string_view bytes, std::string_view what);
+  // In of a whole input: converted where it lies when writable (bytes' own memory) is given, else
+  // into memory this object keeps until the next call. The bytes are not to be read again.
+  std::string_view InWhole(std::string_view bytes, std::string_view what, char* writable);
   std::string Out(SjisString text);
   // Whether Out changes any bytes.
   bool ConvertsOut() const { return encoding_ == CliEncoding::Utf8; }
-  // Out of a piece of a text that starts and ends where characters do.
-  std::string OutPiece(std::string_view text);
+  // Out of a piece of a text that starts and ends where characters do, valid until the next
+  // call.
+  std::string_view OutPiece(std::string_view text);
   // A settings text, whose marks stand for characters that cp932 lacks, in the form In gives.
   // With cp932 output such characters cannot be written: the marks stay.
   SjisString FromSettings(std::string_view stored);
@@ -31,6 +36,8 @@ class CliText {
   CliEncoding encoding_;
   std::unique_ptr<Cp932CharConverter> converter_;
   std::unique_ptr<LosslessCp932> codec_;
+  LargeBuffer whole_;     // InWhole's text
+  std::string outPiece_;  // OutPiece's bytes
 };
 
 }  // namespace qb

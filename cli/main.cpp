@@ -61,14 +61,17 @@ int main(int argc, char** argv) {
 #else
     std::vector<std::string> args(argv + 1, argv + argc);
 #endif
+    // Every write is a whole piece of 256 KB or a whole short result: through the stream's buffer
+    // each piece took two system calls, part of it to fill the buffer and the rest behind it.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     qb::InputBytes input;
     bool needsInput =
         args.empty() || (args[0] != "--help" && args[0] != "-h" && args[0] != "profiles");
     if (needsInput) input = qb::ReadStandardInput();
     std::string err;
     // The output goes out as it is made; a write that fails ends the run with its message.
-    int status = qb::RunCli(
-        args, input.View(),
+    int status = qb::RunCliInPlace(
+        args, input.Bytes(),
         [](std::string_view bytes) { qb::WriteStream(stdout, bytes, "standard output"); }, err);
     std::string writeError;
     try {

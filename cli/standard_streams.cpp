@@ -21,8 +21,8 @@ InputBytes ReadStandardInput() {
   InputBytes input;
   size_t capacity = 0, size = 0;
   auto grow = [&](size_t bytes) {
-    std::unique_ptr<char[]> bigger = std::make_unique_for_overwrite<char[]>(bytes);
-    if (size > 0) std::memcpy(bigger.get(), input.data_.get(), size);
+    LargeBuffer bigger(bytes);
+    if (size > 0) std::memcpy(bigger.data(), input.data_.data(), size);
     input.data_ = std::move(bigger);
     capacity = bytes;
   };
@@ -37,7 +37,7 @@ InputBytes ReadStandardInput() {
   char probe[1 << 16];
   for (;;) {
     if (size < capacity) {
-      const size_t n = std::fread(input.data_.get() + size, 1, capacity - size, stdin);
+      const size_t n = std::fread(input.data_.data() + size, 1, capacity - size, stdin);
       size += n;
       if (n == 0) break;
       continue;
@@ -45,7 +45,7 @@ InputBytes ReadStandardInput() {
     const size_t n = std::fread(probe, 1, sizeof probe, stdin);
     if (n == 0) break;
     grow(std::max(size * 2, size + n + (size_t{1} << 20)));
-    std::memcpy(input.data_.get() + size, probe, n);
+    std::memcpy(input.data_.data() + size, probe, n);
     size += n;
   }
   input.size_ = size;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdio>
-#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "cli/large_buffer.h"
 
 namespace qb {
 
@@ -19,11 +21,12 @@ class StreamError : public std::runtime_error {
 // once, by the read.
 class InputBytes {
  public:
-  std::string_view View() const { return {data_.get(), size_}; }
+  std::string_view View() const { return {data_.data(), size_}; }
+  std::span<char> Bytes() { return {data_.data(), size_}; }
 
  private:
   friend InputBytes ReadStandardInput();
-  std::unique_ptr<char[]> data_;
+  LargeBuffer data_;
   size_t size_ = 0;
 };
 

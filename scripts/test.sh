@@ -31,7 +31,7 @@ stage_unit() {
   { scripts/build.sh native && ctest --preset native -j "$(nproc)"; } || status=1
   { scripts/build.sh clang-sanitize && ctest --preset clang-sanitize -j "$(nproc)"; } || status=1
   { scripts/build.sh clang-tsan && TSAN_OPTIONS=halt_on_error=1 build/clang-tsan/tests/quillbox_tests \
-      --gtest_filter='*SideBySide*:*Share*:*WorkerPool*'; } || status=1
+      --gtest_filter='*SideBySide*:*Share*:*WorkerPool*:*OutputThread*:CliOutput.*'; } || status=1
   return $status
 }
 stage_windows() {

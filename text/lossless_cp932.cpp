@@ -1,7 +1,9 @@
 #include "text/lossless_cp932.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <unordered_set>
 
 #include "text/quillbox_error.h"
@@ -16,6 +18,7 @@ constexpr char32_t kUndefined = 0xFFFFFFFE;
 constexpr uint32_t kNotInCp932 = 0x10000;
 constexpr uint32_t kEncodeUnknown = 0x10001;
 constexpr char32_t kCharCount = 0x110000;
+constexpr uint32_t kUtf8Wide = 0xFFFFFFFF;
 
 // One bit per character: which characters a text has shown already. Values beyond Unicode (which
 // no decoder gives, but a caller may) go to a set of their own.
@@ -49,6 +52,21 @@ void AppendCode(SjisString& out, uint16_t code) {
 
 }  // namespace
 
+LosslessCp932::LosslessCp932(Cp932CharConverter& converter)
+    : converter_(converter), encodeCache_(kEncodeUnknown), decodeCache_(kUnknown) {}
+
+uint32_t* LosslessCp932::LazyTable::Held() {
+  if (!values_) {
+    values_.reset(static_cast<uint32_t*>(std::calloc(0x10000, sizeof(uint32_t))));
+    if (!values_) throw std::bad_alloc();
+  }
+  return values_.get();
+}
+
+void LosslessCp932::LazyTable::Free::operator()(uint32_t* values) const {
+  std::free(values);
+}
+
 bool LosslessCp932::IsStandInCode(uint16_t code) {
   unsigned lead = code >> 8, trail = code & 0xFF;
   return lead >= 0xF0 && lead <= 0xF9 && trail >= 0x80 && trail <= 0xFC;
@@ -56,24 +74,24 @@ bool LosslessCp932::IsStandInCode(uint16_t code) {
 
 std::optional<uint16_t> LosslessCp932::EncodeCached(char32_t cp) {
   if (cp > 0xFFFF) return std::nullopt;
-  if (encodeCache_.empty()) encodeCache_.assign(0x10000, kEncodeUnknown);
-  uint32_t& slot = encodeCache_[cp];
+  uint32_t slot = encodeCache_.Get(cp);
   if (slot == kEncodeUnknown) {
     std::optional<uint16_t> code = converter_.Encode(cp);
     // Only a code that converts back to the same character holds it exactly.
     if (code && DecodeCached(*code) != cp) code.reset();
     slot = code ? *code : kNotInCp932;
+    encodeCache_.Set(cp, slot);
   }
   if (slot == kNotInCp932) return std::nullopt;
   return static_cast<uint16_t>(slot);
 }
 
 char32_t LosslessCp932::DecodeCached(uint16_t code) {
-  if (decodeCache_.empty()) decodeCache_.assign(0x10000, kUnknown);
-  char32_t& slot = decodeCache_[code];
+  char32_t slot = decodeCache_.Get(code);
   if (slot == kUnknown) {
     std::optional<char32_t> cp = converter_.Decode(code);
     slot = cp ? *cp : kUndefined;
+    decodeCache_.Set(code, slot);
   }
   return slot;
 }
@@ -88,51 +106,110 @@ SjisString LosslessCp932::Encode(std::u32string_view text) {
 }
 
 std::optional<SjisString> LosslessCp932::EncodeUtf8(std::string_view utf8) {
-  {
-    // Most texts hold only characters that cp932 has, none of its user-defined area: then one
-    // pass writes them, and no stand-in is needed or changed. No character takes more bytes in
-    // cp932 than in UTF-8.
-    SjisString out(utf8.size(), '\0');
-    char* to = out.data();
-    bool plain = true;
-    for (size_t i = 0; i < utf8.size() && plain;) {
-      if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-        const size_t end = AsciiRunEndFrom(utf8, i);
-        std::memcpy(to, utf8.data() + i, end - i);
-        to += end - i;
-        i = end;
-        continue;
-      }
+  SjisString out(utf8.size(), '\0');
+  const std::optional<size_t> size = EncodeUtf8(utf8, out.data());
+  if (!size) return std::nullopt;
+  out.resize(*size);
+  return out;
+}
+
+std::optional<size_t> LosslessCp932::EncodeUtf8(std::string_view utf8, char* out) {
+  // Most texts hold only characters that cp932 has, none of its user-defined area: then one pass
+  // writes them, and no stand-in is needed or changed.
+  const char* p = utf8.data();
+  const size_t n = utf8.size();
+  char* to = out;
+  // Kept in a local: the bytes written through `to` could alias the member. Each value is held
+  // XOR kEncodeUnknown.
+  const uint32_t* cache = encodeCache_.Held();
+  for (size_t i = 0; i < n;) {
+    // Runs of three-byte characters that cp932 has, as Japanese text is made of, in a loop of
+    // their own; anything else (and any doubt) is left to the loop below. Each writes at most two
+    // bytes for its three, so the two written at once stay within the room.
+    while (n - i >= 3) {
+      const unsigned b0 = static_cast<unsigned char>(p[i]);
+      const unsigned c1 = static_cast<unsigned char>(p[i + 1]) ^ 0x80u;
+      const unsigned c2 = static_cast<unsigned char>(p[i + 2]) ^ 0x80u;
+      if ((b0 & 0xF0) != 0xE0 || (c1 | c2) >= 0x40) break;
+      const char32_t cp = (char32_t{b0} & 0x0F) << 12 | c1 << 6 | c2;
+      // Overlong forms and surrogates are invalid.
+      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) break;
+      const uint32_t slot = cache[cp] ^ kEncodeUnknown;
+      // Unknown yet, not in cp932, or a code of the user-defined area.
+      if (slot > 0xF07F) break;
+      const bool two = slot > 0xFF;
+      to[0] = static_cast<char>(two ? slot >> 8 : slot);
+      to[1] = static_cast<char>(slot & 0xFF);
+      to += two ? 2 : 1;
+      i += 3;
+    }
+    if (i >= n) break;
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    if (b < 0x80) {
+      // Short runs (a space, a quote between Japanese words) without the call.
+      size_t end = i + 1;
+      while (end < n && end - i < 8 && static_cast<unsigned char>(p[end]) < 0x80) ++end;
+      if (end - i == 8) end = AsciiRunEndFrom(utf8, end);
+      std::memmove(to, p + i, end - i);
+      to += end - i;
+      i = end;
+      continue;
+    }
+    // Japanese text is mostly characters of three bytes, decoded here without a call.
+    char32_t cp = 0;
+    size_t size = 0;
+    const unsigned c1 = n - i >= 3 ? static_cast<unsigned char>(p[i + 1]) ^ 0x80u : 0xFFu;
+    const unsigned c2 = n - i >= 3 ? static_cast<unsigned char>(p[i + 2]) ^ 0x80u : 0xFFu;
+    if ((b & 0xF0) == 0xE0 && c1 < 0x40 && c2 < 0x40) {
+      cp = (char32_t{b} & 0x0F) << 12 | c1 << 6 | c2;
+      size = cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF) ? 3 : 0;
+    } else {
       const Utf8Char c = Utf8CharAt(utf8, i);
-      if (c.size == 0) return std::nullopt;
-      const std::optional<uint16_t> code = EncodeCached(c.cp);
-      plain = code && !IsStandInCode(*code);
-      if (!plain) break;
-      if (*code > 0xFF) *to++ = static_cast<char>(*code >> 8);
-      *to++ = static_cast<char>(*code & 0xFF);
-      i += c.size;
+      cp = c.cp;
+      size = c.size;
     }
-    if (plain) {
-      out.resize(static_cast<size_t>(to - out.data()));
-      return out;
+    if (size == 0) return std::nullopt;
+    uint32_t slot = cp <= 0xFFFF ? cache[cp] ^ kEncodeUnknown : kNotInCp932;
+    if (slot == kEncodeUnknown) {
+      const std::optional<uint16_t> code = EncodeCached(cp);
+      slot = code ? *code : kNotInCp932;
     }
+    // Stand-ins and kNotInCp932 are all above 0xF07F.
+    if (slot > 0xF07F && (slot == kNotInCp932 || IsStandInCode(static_cast<uint16_t>(slot)))) {
+      // The text needs stand-ins. Written over where it lay, its start is cp932 now, of codes
+      // that each decode to the character they came from: decoded, it is the UTF-8 it was.
+      std::string rebuilt;
+      std::string_view whole = utf8;
+      if (out == p) {
+        rebuilt = DecodeToUtf8(std::string_view(out, static_cast<size_t>(to - out)));
+        rebuilt.append(p + i, n - i);
+        whole = rebuilt;
+      }
+      std::optional<SjisString> text = EncodeChars(
+          [whole](auto&& ascii, auto&& f) {
+            for (size_t k = 0; k < whole.size();) {
+              if (const size_t end = AsciiRunEnd(whole, k); end != k) {
+                ascii(whole.substr(k, end - k));
+                k = end;
+                continue;
+              }
+              const Utf8Char c = Utf8CharAt(whole, k);
+              if (c.size == 0) return false;
+              f(c.cp);
+              k += c.size;
+            }
+            return true;
+          },
+          whole.size(), false);
+      if (!text) return std::nullopt;
+      std::memcpy(out, text->data(), text->size());
+      return text->size();
+    }
+    if (slot > 0xFF) *to++ = static_cast<char>(slot >> 8);
+    *to++ = static_cast<char>(slot & 0xFF);
+    i += size;
   }
-  return EncodeChars(
-      [utf8](auto&& ascii, auto&& f) {
-        for (size_t i = 0; i < utf8.size();) {
-          if (const size_t end = AsciiRunEnd(utf8, i); end != i) {
-            ascii(utf8.substr(i, end - i));
-            i = end;
-            continue;
-          }
-          const Utf8Char c = Utf8CharAt(utf8, i);
-          if (c.size == 0) return false;
-          f(c.cp);
-          i += c.size;
-        }
-        return true;
-      },
-      utf8.size(), false);
+  return static_cast<size_t>(to - out);
 }
 
 template <typename ForEach>
@@ -237,23 +314,113 @@ std::u32string LosslessCp932::Decode(std::string_view bytes) {
 }
 
 std::string LosslessCp932::DecodeToUtf8(std::string_view bytes) {
-  // Room for the longest case but one (single-byte katakana), written through a pointer and grown
-  // when it runs out.
-  std::string out(2 * bytes.size() + 4, '\0');
-  size_t used = 0;
-  auto room = [&out, &used](size_t n) {
-    if (out.size() - used < n) out.resize(std::max(2 * out.size(), used + n));
-    return out.data() + used;
-  };
-  DecodeChars(
-      bytes,
-      [&](std::string_view ascii) {
-        std::memcpy(room(ascii.size()), ascii.data(), ascii.size());
-        used += ascii.size();
-      },
-      [&](char32_t cp) { used += WriteUtf8(room(4), cp); });
-  out.resize(used);
+  std::string out;
+  const std::string_view utf8 = DecodeToUtf8(bytes, out);
+  if (utf8.data() != out.data()) return std::string(utf8);
+  out.resize(utf8.size());
   return out;
+}
+
+uint32_t LosslessCp932::Utf8OfUncached(uint16_t code) {
+  const char32_t cp = DecodeCached(code);
+  char bytes[4];
+  const size_t size = WriteUtf8(bytes, cp == kUndefined ? U'\uFFFD' : cp);
+  uint32_t packed = kUtf8Wide;
+  if (size <= 3) {
+    packed = static_cast<uint32_t>(size) << 24;
+    for (size_t k = 0; k < size; ++k)
+      packed |= uint32_t{static_cast<unsigned char>(bytes[k])} << (8 * k);
+  }
+  utf8Cache_.Set(code, packed);
+  return packed;
+}
+
+std::string_view LosslessCp932::DecodeToUtf8(std::string_view bytes, std::string& room) {
+  const size_t ascii = AsciiRunEnd(bytes, 0);
+  if (ascii == bytes.size()) return bytes;
+  // Room for the longest case but one (single-byte katakana), grown when it runs out; every
+  // character is written with four bytes of room. The room and the table are held in locals: the
+  // bytes written could alias the members.
+  if (room.size() < 2 * bytes.size() + 4) room.resize(2 * bytes.size() + 4);
+  const uint32_t* table = utf8Cache_.Held();
+  const char* p = bytes.data();
+  const size_t n = bytes.size();
+  char* out = room.data();
+  char* end = out + room.size();
+  char* to = out + ascii;
+  std::memcpy(out, p, ascii);
+  // Whether count bytes and a character of four fit behind to.
+  auto fits = [&](size_t count) { return static_cast<size_t>(end - to) >= count + 4; };
+  auto ensure = [&](size_t count) {
+    if (fits(count)) return;
+    const size_t used = static_cast<size_t>(to - out);
+    room.resize(std::max(2 * room.size(), used + count + 4));
+    out = room.data();
+    end = out + room.size();
+    to = out + used;
+  };
+  for (size_t i = ascii; i < n;) {
+    // Runs of double-byte characters known to the table, as Japanese text is made of, in a loop
+    // of their own; anything else is left to the code below. A stand-in can only be a code above
+    // 0xF07F.
+    while (n - i >= 2 && fits(0)) {
+      const unsigned char lead = static_cast<unsigned char>(p[i]);
+      const unsigned char trail = static_cast<unsigned char>(p[i + 1]);
+      if (!IsLeadByte(lead) || !IsTrailByte(trail)) break;
+      const uint16_t code = static_cast<uint16_t>(lead << 8 | trail);
+      const uint32_t utf8 = code > 0xF07F ? 0 : table[code];
+      if (utf8 == 0 || utf8 == kUtf8Wide) break;
+      to[0] = static_cast<char>(utf8 & 0xFF);
+      to[1] = static_cast<char>((utf8 >> 8) & 0xFF);
+      to[2] = static_cast<char>((utf8 >> 16) & 0xFF);
+      to += utf8 >> 24;
+      i += 2;
+    }
+    if (i >= n) break;
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    if (b < 0x80) {
+      const size_t end = AsciiRunEndFrom(bytes, i);
+      ensure(end - i);
+      std::memcpy(to, p + i, end - i);
+      to += end - i;
+      i = end;
+      continue;
+    }
+    ensure(0);
+    uint16_t code = b;
+    size_t size = 1;
+    if (IsLeadByte(b)) {
+      // A lead byte without a byte that can follow it is one broken character; the byte behind
+      // it (a CR, say) is a character of its own.
+      if (i + 1 >= n || !IsTrailByte(static_cast<unsigned char>(p[i + 1]))) {
+        to += WriteUtf8(to, U'\uFFFD');
+        ++i;
+        continue;
+      }
+      code = static_cast<uint16_t>(b << 8 | static_cast<unsigned char>(p[i + 1]));
+      size = 2;
+    }
+    i += size;
+    // Only a code of the user-defined area can be a stand-in.
+    if (code > 0xF07F && IsStandInCode(code)) {
+      auto standIn = charOf_.find(code);
+      if (standIn != charOf_.end()) {
+        to += WriteUtf8(to, standIn->second);
+        continue;
+      }
+    }
+    uint32_t utf8 = table[code];
+    if (utf8 == 0) utf8 = Utf8OfUncached(code);
+    if (utf8 == kUtf8Wide) {
+      to += WriteUtf8(to, DecodeCached(code));
+      continue;
+    }
+    to[0] = static_cast<char>(utf8 & 0xFF);
+    to[1] = static_cast<char>((utf8 >> 8) & 0xFF);
+    to[2] = static_cast<char>((utf8 >> 16) & 0xFF);
+    to += utf8 >> 24;
+  }
+  return std::string_view(out, static_cast<size_t>(to - out));
 }
 
 template <typename PutAscii, typename Put>

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,60 +15,70 @@ namespace qb {
 class TextSink {
  public:
   using Pass = std::function<void(std::string_view)>;
-  static constexpr size_t kChunkBytes = size_t{64} << 10;
+  // Large enough that the writes behind it are few (a 46 MB result took a tenth longer in 64 KB
+  // pieces), small enough to stay in the processor's cache.
+  static constexpr size_t kChunkBytes = size_t{256} << 10;
 
   // Collects the result into out.
-  explicit TextSink(std::string& out) : out_(out) {}
+  explicit TextSink(std::string& out) : out_(&out) {}
   // Hands the result to pass in chunks of about kChunkBytes as it is written; Finish hands on the
   // rest. pass may throw (a full disk): the routine stops there.
-  explicit TextSink(Pass pass) : out_(chunk_), pass_(std::move(pass)), streams_(true) {
-    chunk_.reserve(kChunkBytes);
-  }
+  explicit TextSink(Pass pass)
+      : chunk_(std::make_unique_for_overwrite<char[]>(kChunkBytes)), pass_(std::move(pass)) {}
   TextSink(const TextSink&) = delete;
   TextSink& operator=(const TextSink&) = delete;
 
-  bool Streams() const { return streams_; }
+  bool Streams() const { return out_ == nullptr; }
   // Room for the whole result, when it is collected.
   void reserve(size_t bytes) {
-    if (!streams_) out_.reserve(bytes);
+    if (out_) out_->reserve(bytes);
   }
+  // Streaming, a write that leaves room in the chunk is a copy into it and nothing more: the line
+  // operations write a few short pieces for every line.
   TextSink& append(std::string_view s) {
-    if (streams_ && out_.size() + s.size() >= kChunkBytes) {
-      AppendPassing(s);
+    if (!out_ && s.size() < kChunkBytes - used_) {
+      std::memcpy(chunk_.get() + used_, s.data(), s.size());
+      used_ += s.size();
     } else {
-      out_.append(s);
+      AppendSlowly(s);
     }
     return *this;
   }
   TextSink& append(const char* s) { return append(std::string_view(s)); }
   // A whole result made elsewhere: moved in when it is all there is.
   TextSink& append(std::string&& s) {
-    if (!streams_ && out_.empty()) {
-      out_ = std::move(s);
+    if (out_ && out_->empty()) {
+      *out_ = std::move(s);
       return *this;
     }
     return append(std::string_view(s));
   }
-  TextSink& append(size_t count, char c);
-  void push_back(char c) {
-    out_.push_back(c);
-    if (streams_ && out_.size() >= kChunkBytes) PassChunk();
+  TextSink& append(size_t count, char c) {
+    if (!out_ && count < kChunkBytes - used_) {
+      std::memset(chunk_.get() + used_, c, count);
+      used_ += count;
+    } else {
+      FillSlowly(count, c);
+    }
+    return *this;
   }
+  void push_back(char c) { append(1, c); }
   // The bytes written so far.
-  size_t size() const { return passed_ + out_.size(); }
+  size_t size() const { return out_ ? out_->size() : passed_ + used_; }
   // Hands on what is left; collecting, it does nothing.
   void Finish() {
-    if (streams_ && !out_.empty()) PassChunk();
+    if (!out_ && used_ > 0) PassChunk();
   }
 
  private:
-  void AppendPassing(std::string_view s);
+  void AppendSlowly(std::string_view s);
+  void FillSlowly(size_t count, char c);
   void PassChunk();
 
-  std::string chunk_;
-  std::string& out_;  // the caller's string, or chunk_
+  std::string* out_ = nullptr;  // the caller's string; null when streaming
+  std::unique_ptr<char[]> chunk_;
+  size_t used_ = 0;  // the bytes in chunk_
   Pass pass_;
-  bool streams_ = false;
   size_t passed_ = 0;
 };
 

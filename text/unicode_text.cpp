@@ -1,26 +1,45 @@
 #include "text/unicode_text.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace qb {
 
 size_t AsciiRunEndFrom(std::string_view bytes, size_t i) {
-  // 32 and then eight bytes at a time: a byte loop is not vectorised.
-  constexpr uint64_t kHighBits = 0x8080808080808080u;
-  while (bytes.size() - i >= 32) {
-    uint64_t w[4];
-    std::memcpy(w, bytes.data() + i, 32);
-    if (((w[0] | w[1] | w[2] | w[3]) & kHighBits) != 0) break;
-    i += 32;
+  const char* p = bytes.data();
+  const size_t n = bytes.size();
+#ifdef __SSE2__
+  // 64 bytes at a time, their high bits gathered at once: a whole output is looked at before it
+  // is written as UTF-8.
+  auto load = [p](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
+  while (n - i >= 64) {
+    const __m128i any =
+        _mm_or_si128(_mm_or_si128(load(i), load(i + 16)), _mm_or_si128(load(i + 32), load(i + 48)));
+    if (_mm_movemask_epi8(any) != 0) break;
+    i += 64;
   }
-  while (bytes.size() - i >= 8) {
+  while (n - i >= 16) {
+    if (const int high = _mm_movemask_epi8(load(i)); high != 0) {
+      return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(high)));
+    }
+    i += 16;
+  }
+#else
+  // Eight bytes at a time: a byte loop is not vectorised.
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  while (n - i >= 8) {
     uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
+    std::memcpy(&word, p + i, 8);
     if ((word & kHighBits) != 0) break;
     i += 8;
   }
-  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+#endif
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
   return i;
 }
 

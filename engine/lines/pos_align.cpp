@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/lines/marked_lines.h"
 #include "settings/setting_counts.h"
 #include "settings/typ_ini.h"
 #include "text/text_helpers.h"
@@ -30,18 +31,26 @@ struct Columns {
   bool keepA, keepB, keepC;
 };
 
-Columns SplitColumns(std::string_view line, std::string_view first, std::string_view second) {
+// TrimRightView without a call: it runs for two columns of every line, twice.
+std::string_view TrimmedRight(std::string_view s) {
+  size_t e = s.size();
+  while (e > 0 && IsBlank(static_cast<unsigned char>(s[e - 1]))) --e;
+  return s.substr(0, e);
+}
+
+// at: where the first string stands in the line (npos: nowhere).
+Columns SplitColumns(std::string_view line, size_t at, std::string_view second) {
   Columns out{};
   std::string_view cur = line;
-  const size_t p = MbPos(first, cur);
-  if (p != 0) {
-    out.a = TrimRightView(cur.substr(0, p - 1));
-    cur = cur.substr(p - 1);
+  const bool hasFirst = at != std::string_view::npos;
+  if (hasFirst) {
+    out.a = TrimmedRight(cur.substr(0, at));
+    cur.remove_prefix(at);
   }
-  if (size_t q = MbPos(second, cur); q != 0) {
-    out.b = TrimRightView(cur.substr(0, q - 1));
+  if (size_t q = second.empty() ? 0 : MbPos(second, cur); q != 0) {
+    out.b = TrimmedRight(cur.substr(0, q - 1));
     out.c = cur.substr(q - 1);
-  } else if (p != 0) {
+  } else if (hasFirst) {
     out.b = cur;
   } else {
     out.a = line;
@@ -70,8 +79,8 @@ void PosAlign(std::string_view text, const TypIni& ini, ResultBudget budget, Tex
   struct Kept {
     size_t lines = 0, bytes = 0;  // the lines that keep the column, and its bytes in them
   } keptA, keptB, keptC;
-  ForEachLine(text, [&](std::string_view line) {
-    const Columns columns = SplitColumns(line, first, second);
+  ForEachMarkedLine(text, first, [&](std::string_view line, size_t at) {
+    const Columns columns = SplitColumns(line, at, second);
     ++count;
     longestA = std::max(longestA, columns.a.size());
     longestB = std::max(longestB, columns.b.size());
@@ -103,8 +112,8 @@ void PosAlign(std::string_view text, const TypIni& ini, ResultBudget budget, Tex
     out.append(column);
     if (pads && columnWidth > column.size()) out.append(columnWidth - column.size(), ' ');
   };
-  ForEachLine(text, [&](std::string_view line) {
-    const Columns columns = SplitColumns(line, first, second);
+  ForEachMarkedLine(text, first, [&](std::string_view line, size_t at) {
+    const Columns columns = SplitColumns(line, at, second);
     if (columns.keepA) put(columns.a, widthA);
     if (columns.keepB) put(columns.b, widthB);
     if (columns.keepC) out.append(columns.c);

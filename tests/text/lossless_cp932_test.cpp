@@ -72,6 +72,7 @@ TEST_F(LosslessCp932Test, Utf8PathsGiveWhatTheCodePointPathsGive) {
       "",
       "SELECT 1",
       "表示ｱ\\~ -- 顧客",
+      "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ値",  // three bytes of UTF-8 for each byte: past twice the room at first
       "café 😀 한국 é\r\n",
       "\xEE\x80\xBF é \xEE\x80\x80",  // U+E03F (a stand-in's code) and U+E000 used by the text
       "\xF4\x8F\xBF\xBF\xC2\x80",     // the last code point, a C1 control
@@ -85,6 +86,42 @@ TEST_F(LosslessCp932Test, Utf8PathsGiveWhatTheCodePointPathsGive) {
   }
   for (std::string_view bytes : {"a\x81", "a\x83\r\nb", "\x81 \x81\x7f\x81\x40\xF0\x80\xA0"}) {
     EXPECT_EQ(codec_.DecodeToUtf8(bytes), U32ToUtf8(byCodePoints.Decode(bytes))) << bytes;
+  }
+}
+
+// Converted where it lies, a text gives what a copy gives, also when a character that needs a
+// stand-in comes only after Japanese, ASCII and single-byte katakana have been written over.
+TEST_F(LosslessCp932Test, Utf8ConvertedWhereItLiesGivesWhatACopyGives) {
+  const std::string start = "表示 -- 顧客ｱ\\~ 'x' 値\r\n";
+  const std::string late[] = {"", "é", "😀 한", "\xEE\x80\xBF", "\xE3\x81"};
+  LosslessCp932 copying(*converter_);
+  for (size_t repeat : {0, 1, 40}) {
+    for (const std::string& tail : late) {
+      std::string text;
+      for (size_t i = 0; i < repeat; ++i) text += start;
+      text += tail + start;
+      std::string lying = text;
+      const std::optional<size_t> size = codec_.EncodeUtf8(lying, lying.data());
+      const std::optional<SjisString> copy = copying.EncodeUtf8(text);
+      ASSERT_EQ(size.has_value(), copy.has_value()) << text;
+      if (!copy) continue;
+      EXPECT_EQ(lying.substr(0, *size), *copy) << text;
+      EXPECT_EQ(codec_.DecodeToUtf8(lying.substr(0, *size)), text);
+    }
+  }
+}
+
+// Decoded in pieces cut where characters start, into one kept room, a text gives what it gives
+// whole, whatever the room held before.
+TEST_F(LosslessCp932Test, PiecesDecodedIntoOneRoomGiveTheWholeText) {
+  const SjisString text = codec_.Encode(U"表示 é 顧客ｱ ab 😀") + "\x81";
+  std::string room;
+  const std::string whole = codec_.DecodeToUtf8(text);
+  std::string joined;
+  for (size_t cut : {0, 2, 5, 7, 8, 13, 17, 19, 20}) {
+    joined = std::string(codec_.DecodeToUtf8(std::string_view(text).substr(0, cut), room));
+    joined += codec_.DecodeToUtf8(std::string_view(text).substr(cut), room);
+    EXPECT_EQ(joined, whole) << cut;
   }
 }
 
