@@ -61,15 +61,20 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
   }
 }
 
-int RunOperationCommand(const CliOptions& options, std::string_view input, const CliWrite& write) {
+int RunOperationCommand(const CliOptions& options, TextLease& input, const CliWrite& write) {
   CliText text(options.encoding);
-  // The routine reads the input where it lies unless it must be converted first.
+  const std::string_view lineEnd = OutputLineEnd(options.eol, input.View());
+  // The routine reads the input where it lies unless it must be converted first; then the input
+  // goes at once, and the conversion once the routine is done with it.
   SjisString converted;
-  std::string_view clip = input;
-  if (!text.IsEngineText(input)) {
-    converted = text.In(input, "standard input");
-    clip = converted;
+  const bool converts = !text.IsEngineText(input.View());
+  if (converts) {
+    converted = text.In(input.View(), "standard input");
+    input.Done();
   }
+  TextLease convertedLease(converted, [&converted] { SjisString().swap(converted); });
+  TextLease& clip = converts ? convertedLease : input;
+  const size_t clipBytes = clip.View().size();
   TypIni ini =
       options.iniPath.empty() ? TypIni() : LoadIniForCli(options.iniPath, options.encoding);
   if (!options.profile.empty() && !SelectProfile(ini, text.In(options.profile, "--profile"))) {
@@ -81,10 +86,10 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, const
   // The routine the resident program runs on the clipboard, under the same limit, without the
   // clipboard and undo copies that only the resident program needs; its result goes out as it
   // is written.
-  CliOutput output(OutputLineEnd(options.eol, input), text, write);
+  CliOutput output(lineEnd, text, write);
   TextSink sink([&output](std::string_view piece) { output.Put(piece); });
   WorkerPool threads(LayoutThreadCount());
-  RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()), sink, &threads);
+  RunRoutine(options.operation, clip, ini, ResultLimitFor(clipBytes), sink, &threads);
   output.Finish();
   return 0;
 }
@@ -114,6 +119,12 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
 
 int RunCli(const std::vector<std::string>& args, std::string_view input, const CliWrite& write,
            std::string& err) {
+  TextLease borrowed(input);
+  return RunCli(args, borrowed, write, err);
+}
+
+int RunCli(const std::vector<std::string>& args, TextLease& input, const CliWrite& write,
+           std::string& err) {
   err.clear();
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     write(kCliUsage);
@@ -127,13 +138,13 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, const C
       case CliCommand::Operation:
         return RunOperationCommand(options, input, write);
       case CliCommand::Expand:
-        status = RunExpandCommand(options, input, out, err);
+        status = RunExpandCommand(options, input.View(), out, err);
         break;
       case CliCommand::Profiles:
         out = ListProfiles(options);
         break;
       case CliCommand::SettingsRoundtrip:
-        out = SettingsRoundtrip(input);
+        out = SettingsRoundtrip(input.View());
         break;
     }
     write(out);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/text_lease.h"
+
 namespace qb {
 
 // Returns the exit status: 0 success, 1 failure of the operation (or a cancelled expansion),
@@ -16,6 +18,9 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
 // The same with standard output written as it is made: a line operation writes its result while
 // it runs, never holding it whole. write may throw (a full disk); the exception propagates.
 int RunCli(const std::vector<std::string>& args, std::string_view input,
+           const std::function<void(std::string_view)>& write, std::string& err);
+// The same on a leased input, which an operation that copies it early lets go once it has.
+int RunCli(const std::vector<std::string>& args, TextLease& input,
            const std::function<void(std::string_view)>& write, std::string& err);
 
 }  // namespace qb
