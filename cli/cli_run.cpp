@@ -64,14 +64,14 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
 int RunOperationCommand(const CliOptions& options, TextLease& input, const CliWrite& write) {
   CliText text(options.encoding);
   const std::string_view lineEnd = OutputLineEnd(options.eol, input.View());
-  // The routine reads the input where it lies unless it must be converted first; then the input
-  // goes at once, and the conversion once the routine is done with it.
+  // The routine reads the input where it lies unless it must be converted first; then the
+  // conversion goes once the routine is done with it. The input itself stays: let go before the
+  // routine's large blocks are made, it would have the allocator keep them in its heap, whose
+  // freed memory stays with the process, rather than map each on its own (a 10 MB UTF-8 text's
+  // layout peaked 17% higher).
   SjisString converted;
   const bool converts = !text.IsEngineText(input.View());
-  if (converts) {
-    converted = text.In(input.View(), "standard input");
-    input.Done();
-  }
+  if (converts) converted = text.In(input.View(), "standard input");
   TextLease convertedLease(converted, [&converted] { SjisString().swap(converted); });
   TextLease& clip = converts ? convertedLease : input;
   const size_t clipBytes = clip.View().size();
