@@ -1,5 +1,7 @@
 #include "cli/cli_run.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -66,11 +68,21 @@ void ApplySet(TypIni& ini, const std::string& key, const SjisString& value) {
 // Below this the whole result is a piece or two, and a thread's start is not paid back.
 constexpr size_t kOutputThreadFrom = size_t{256} << 10;
 
-int RunOperationCommand(const CliOptions& options, std::string_view input, char* writable,
+int RunOperationCommand(const CliOptions& options, TextLease& input, char* writable,
                         const CliWrite& write) {
   CliText text(options.encoding);
-  // The routine reads the input where it lies, converted first where it must be.
-  const std::string_view clip = text.InWhole(input, "standard input", writable);
+  // The routine reads the input where it lies, converted first where it must be (where it lies
+  // too, when the caller's input may be overwritten).
+  const std::string_view view = input.View();
+  const std::string_view clip = text.InWhole(view, "standard input", writable);
+  // A routine that copies its text early (the SQL layout) lets it go: the input itself, when the
+  // text still lies in it.
+  const auto at = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
+  const bool inInput = at(clip.data()) >= at(view.data()) &&
+                       at(clip.data()) + clip.size() <= at(view.data()) + view.size();
+  TextLease clipLease(
+      clip, inInput ? std::function<void()>([&input] { input.Done(); }) : std::function<void()>());
+  const size_t clipBytes = clip.size();
   TypIni ini =
       options.iniPath.empty() ? TypIni() : LoadIniForCli(options.iniPath, options.encoding);
   if (!options.profile.empty() && !SelectProfile(ini, text.In(options.profile, "--profile"))) {
@@ -85,9 +97,12 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, char*
   // CR and LF are kept in order by the conversion, and no character gains one.
   CliOutput output(OutputLineEnd(options.eol, clip), text, write);
   // A large result is converted and written on a thread of its own while the routine goes on
-  // (without one, as it was, when no thread can be had).
+  // (without one, as it was, when no thread can be had). Not the SQL layouts': theirs comes whole
+  // at the end, where the thread would only add its queue of chunks to the peak.
+  const bool layout = options.operation == OperationCode::IndentSQL ||
+                      options.operation == OperationCode::IndentPlusSQL;
   std::optional<OutputThread> thread;
-  if (clip.size() >= kOutputThreadFrom) {
+  if (clipBytes >= kOutputThreadFrom && !layout) {
     try {
       thread.emplace([&output](std::string_view piece) { output.Put(piece); });
     } catch (const std::system_error&) {
@@ -95,7 +110,7 @@ int RunOperationCommand(const CliOptions& options, std::string_view input, char*
   }
   TextSink sink([&](std::string_view piece) { thread ? thread->Add(piece) : output.Put(piece); });
   WorkerPool threads(LayoutThreadCount());
-  RunRoutine(options.operation, clip, ini, ResultLimitFor(clip.size()), sink, &threads);
+  RunRoutine(options.operation, clipLease, ini, ResultLimitFor(clipBytes), sink, &threads);
   if (thread) thread->Finish();
   output.Finish();
   return 0;
@@ -111,7 +126,7 @@ std::string ListProfiles(const CliOptions& options) {
 }
 
 // RunCli, with writable (input's own bytes, or null) free to be written over.
-int RunCliOn(const std::vector<std::string>& args, std::string_view input, char* writable,
+int RunCliOn(const std::vector<std::string>& args, TextLease& input, char* writable,
              const CliWrite& write, std::string& err);
 
 }  // namespace
@@ -130,17 +145,23 @@ int RunCli(const std::vector<std::string>& args, std::string_view input, std::st
 
 int RunCli(const std::vector<std::string>& args, std::string_view input, const CliWrite& write,
            std::string& err) {
+  TextLease borrowed(input);
+  return RunCliOn(args, borrowed, nullptr, write, err);
+}
+
+int RunCli(const std::vector<std::string>& args, TextLease& input, const CliWrite& write,
+           std::string& err) {
   return RunCliOn(args, input, nullptr, write, err);
 }
 
-int RunCliInPlace(const std::vector<std::string>& args, std::span<char> input,
+int RunCliInPlace(const std::vector<std::string>& args, TextLease& input, char* writable,
                   const CliWrite& write, std::string& err) {
-  return RunCliOn(args, std::string_view(input.data(), input.size()), input.data(), write, err);
+  return RunCliOn(args, input, writable, write, err);
 }
 
 namespace {
 
-int RunCliOn(const std::vector<std::string>& args, std::string_view input, char* writable,
+int RunCliOn(const std::vector<std::string>& args, TextLease& input, char* writable,
              const CliWrite& write, std::string& err) {
   err.clear();
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
@@ -155,13 +176,13 @@ int RunCliOn(const std::vector<std::string>& args, std::string_view input, char*
       case CliCommand::Operation:
         return RunOperationCommand(options, input, writable, write);
       case CliCommand::Expand:
-        status = RunExpandCommand(options, input, out, err);
+        status = RunExpandCommand(options, input.View(), out, err);
         break;
       case CliCommand::Profiles:
         out = ListProfiles(options);
         break;
       case CliCommand::SettingsRoundtrip:
-        out = SettingsRoundtrip(input);
+        out = SettingsRoundtrip(input.View());
         break;
     }
     write(out);

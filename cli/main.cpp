@@ -69,9 +69,11 @@ int main(int argc, char** argv) {
         args.empty() || (args[0] != "--help" && args[0] != "-h" && args[0] != "profiles");
     if (needsInput) input = qb::ReadStandardInput();
     std::string err;
+    // The operation may let the input go once it has copied it.
+    qb::TextLease lease(input.View(), [&input] { input = qb::InputBytes(); });
     // The output goes out as it is made; a write that fails ends the run with its message.
     int status = qb::RunCliInPlace(
-        args, input.Bytes(),
+        args, lease, input.Bytes().data(),
         [](std::string_view bytes) { qb::WriteStream(stdout, bytes, "standard output"); }, err);
     std::string writeError;
     try {

@@ -37,6 +37,13 @@ SjisString RunRoutine(OperationCode code, std::string_view text, const TypIni& i
 
 void RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
                 size_t resultLimitBytes, TextSink& out, WorkerPool* threads) {
+  TextLease borrowed(text);
+  RunRoutine(code, borrowed, ini, resultLimitBytes, out, threads);
+}
+
+void RunRoutine(OperationCode code, TextLease& lease, const TypIni& ini, size_t resultLimitBytes,
+                TextSink& out, WorkerPool* threads) {
+  const std::string_view text = lease.View();
   const ResultBudget budget(resultLimitBytes);
   const LayoutThreads layout = threads ? LayoutThreadsOn(*threads) : LayoutThreads();
   switch (code) {
@@ -59,9 +66,9 @@ void RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
     case OperationCode::MinusSQL:
       return MinusSQL(text, ini, out);
     case OperationCode::IndentSQL:
-      return Whole(IndentSQL(text, ini, budget, layout), out);
+      return Whole(IndentSQL(lease, ini, budget, layout), out);
     case OperationCode::IndentPlusSQL:
-      return PlusSQL(IndentSQL(text, ini, budget, layout), ini, budget, out);
+      return PlusSQL(IndentSQL(lease, ini, budget, layout), ini, budget, out);
   }
   NotAvailable(code);
 }

@@ -8,6 +8,7 @@
 #include "settings/typ_ini.h"
 #include "text/result_budget.h"
 #include "text/sjis.h"
+#include "text/text_lease.h"
 #include "text/text_sink.h"
 
 namespace qb {
@@ -24,5 +25,9 @@ SjisString RunRoutine(OperationCode code, std::string_view text, const TypIni& i
 // a routine that fails on the limit has handed on nothing.
 void RunRoutine(OperationCode code, std::string_view text, const TypIni& ini,
                 size_t resultLimitBytes, TextSink& out, WorkerPool* threads = nullptr);
+// The same on a leased text, which a routine that copies it early lets go once it has (the SQL
+// layouts, once the lines are joined); the others read it to the end.
+void RunRoutine(OperationCode code, TextLease& text, const TypIni& ini, size_t resultLimitBytes,
+                TextSink& out, WorkerPool* threads = nullptr);
 
 }  // namespace qb

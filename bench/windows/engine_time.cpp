@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ int main(int argc, char** argv) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 11;
   const qb::TypIni ini;  // the settings a fresh install starts with
-  // The threads made before the runs, as the program makes them when it starts.
+  // The threads started before the runs (a pool starts them with its first job of parts), so
+  // that the runs time the work alone.
   qb::WorkerPool threads(argc > 4 ? std::max(1, std::atoi(argv[4])) : qb::LayoutThreadCount());
+  threads.Run(threads.Threads(), [](size_t, std::stop_token) {});
   std::vector<double> ms;
   size_t outBytes = 0;
   try {

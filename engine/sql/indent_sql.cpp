@@ -392,12 +392,20 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
 
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget,
                      LayoutThreads threads) {
+  TextLease borrowed(text);
+  return IndentSQL(borrowed, ini, budget, threads);
+}
+
+SjisString IndentSQL(TextLease& lease, const TypIni& ini, ResultBudget budget,
+                     LayoutThreads threads) {
+  const size_t textBytes = lease.View().size();
   // A long text's lines are joined side by side as well, in parts of fromBytes or more: a smaller
   // part takes less time to join than its thread to start.
   const size_t count = threads.pool ? threads.pool->Threads() : 1;
   const size_t joinParts =
-      threads.fromBytes == 0 ? count : std::min(count, text.size() / threads.fromBytes);
-  JoinedSql joined = JoinSqlLines(text, LineEndBlank(ini), joinParts, threads.pool);
+      threads.fromBytes == 0 ? count : std::min(count, textBytes / threads.fromBytes);
+  JoinedSql joined = JoinSqlLines(lease.View(), LineEndBlank(ini), joinParts, threads.pool);
+  lease.Done();
   const std::vector<std::string_view> statements = SplitSqlStatements(joined.text);
   if (statements.empty()) return SjisString();
   const StatementLayout layout(ini);
@@ -412,7 +420,7 @@ SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budg
   SjisString out;
   // About the layout's size, so that it is not copied each time it doubles: the layout keeps the
   // text and adds a little. (A single statement lays out in its own texts' buffer instead.)
-  if (!before.empty()) out.reserve(text.size() + text.size() / 8);
+  if (!before.empty()) out.reserve(textBytes + textBytes / 8);
   layout.AppendRun(before, budget, out);
   if (!before.empty()) budget.Grow(2);
   SjisString marked = MarkLast(joined, statements.back(), layout);

@@ -8,6 +8,7 @@
 #include "settings/typ_ini.h"
 #include "text/result_budget.h"
 #include "text/sjis.h"
+#include "text/text_lease.h"
 
 namespace qb {
 
@@ -36,6 +37,10 @@ SjisString LineEndBlank(const TypIni& ini);
 // last statement's final ";" goes (ini.LastKanma). The result is counted in budget as it is built.
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget);
 SjisString IndentSQL(std::string_view text, const TypIni& ini, ResultBudget budget,
+                     LayoutThreads threads);
+// The same on a leased text, which is let go (Done) once its lines are joined: a large input is
+// not held beside the layout.
+SjisString IndentSQL(TextLease& text, const TypIni& ini, ResultBudget budget,
                      LayoutThreads threads);
 inline SjisString IndentSQL(std::string_view text, const TypIni& ini) {
   return IndentSQL(text, ini, ResultBudget());

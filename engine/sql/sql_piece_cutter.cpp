@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,9 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // The bytes the search for groups looks at: quotes, parentheses, commas, a comment's line break,
 // and the first bytes of the keywords of SqlKeywords() and the markers other than the space.
 using GroupBytes = ByteSet<0, '\'', '"', '(', ')', ',', kCommentBreak, '$'>;
+
+// The markers a group's parentheses are read as, named in a mark by their place here.
+constexpr std::string_view kGroupMarkers[] = {kMarkLe1, kMarkRi1, kMarkLe2, kMarkRi2};
 
 // Spaces behind a sub-query's SELECT (or SELECT DISTINCT) that say it is laid out already and is
 // to be spread when ini.AutoKaigyo is set.
@@ -91,9 +95,11 @@ class Cutter {
   }
 
  private:
+  // A byte read as a marker. Deep nesting holds many at once: small, not a view.
   struct Mark {
     size_t offset;
-    std::string_view text;
+    uint8_t marker;  // in kGroupMarkers
+    std::string_view Text() const { return kGroupMarkers[marker]; }
   };
 
   // Every "(" outside quoted runs with the offset of its ")" (kNone when it has none), in text
@@ -122,6 +128,7 @@ class Cutter {
         }
         case '(':
           open.push_back(groups_.size());
+          deepest_ = std::max(deepest_, open.size());
           groups_.push_back({i, kNone});
           break;
         case ')':
@@ -166,7 +173,7 @@ class Cutter {
     while (k > 0 && marks_[k - 1].offset < c.off) --k;
     while (c.off < bytes_.size()) {
       if (k > 0 && marks_[k - 1].offset == c.off) {
-        const std::string_view marker = marks_[k - 1].text.substr(c.sub);
+        const std::string_view marker = marks_[k - 1].Text().substr(c.sub);
         const size_t taken = take(marker);
         if (taken < marker.size()) return {c.off, c.sub + taken};
         c = {c.off + 1, 0};
@@ -231,20 +238,21 @@ class Cutter {
               bytes_.begin() + static_cast<std::ptrdiff_t>(x), ' ');
     if (IsMarked(x) || bytes_[x] != '(') return true;
 
-    std::string_view open = kMarkLe2, close = kMarkRi2;
+    uint8_t open = 2, close = 3;  // kMarkLe2, kMarkRi2
     bool spread = true;
     Cursor q;
     if (PieceIsWord({x + 1, 0}, "SELECT", q)) {
       Cursor afterDistinct;
       if (PieceIsWord(q, "DISTINCT", afterDistinct)) q = afterDistinct;
-      open = kMarkLe1;
-      close = kMarkRi1;
+      open = 0;  // kMarkLe1, kMarkRi1
+      close = 1;
       if (!matcher_.Forced() && autoBreak_) spread = SpacesAt(q, kAutoBreakBlanks);
     }
     const size_t closeOffset = spread ? CloseOf(x) : kNone;
     if (closeOffset != kNone) {
       assert(marks_.empty() || marks_.back().offset > closeOffset);
-      if (marks_.capacity() == 0) marks_.reserve(8);  // nested groups are few
+      // Pending: the ")" of each group the front is in, and the "(" at the front.
+      if (marks_.capacity() == 0) marks_.reserve(deepest_ + 1);
       marks_.push_back({closeOffset, close});
       marks_.push_back({x, open});
     }
@@ -295,6 +303,7 @@ class Cutter {
   const bool autoBreak_;  // a sub-query is spread only when it is laid out already
   std::vector<std::pair<size_t, size_t>> groups_;
   size_t pieceBound_ = 0, textBound_ = 0;
+  size_t deepest_ = 0;       // the most groups open at once
   std::vector<Mark> marks_;  // pending markers, the nearest last
 };
 

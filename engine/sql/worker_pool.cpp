@@ -50,9 +50,10 @@ struct WorkerPool::Job {
   }
 };
 
-WorkerPool::WorkerPool(size_t threads) {
-  if (threads > 1) workers_.reserve(threads - 1);
-  for (size_t i = 1; i < threads; ++i) {
+void WorkerPool::StartWorkers() {
+  started_ = true;
+  workers_.reserve(threads_ - 1);
+  for (size_t i = 1; i < threads_; ++i) {
     try {
       workers_.emplace_back([this] { Work(); });
     } catch (const std::system_error&) {
@@ -71,7 +72,7 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Run(size_t parts, const PartTask& task) {
-  if (parts <= 1 || workers_.empty() || running_.exchange(true, std::memory_order_acquire)) {
+  if (parts <= 1 || threads_ == 1 || running_.exchange(true, std::memory_order_acquire)) {
     return RunPartsHere(parts, task);
   }
   // The next job may use the workers once this one is over, however it ends.
@@ -79,6 +80,8 @@ void WorkerPool::Run(size_t parts, const PartTask& task) {
     std::atomic<bool>& running;
     ~Over() { running.store(false, std::memory_order_release); }
   } over{running_};
+  if (!started_) StartWorkers();
+  if (workers_.empty()) return RunPartsHere(parts, task);
   Job job(task, parts);
   {
     std::lock_guard lock(mutex_);

@@ -22,18 +22,19 @@ void RunPartsHere(size_t parts, const PartTask& task);
 
 // Where a thread is costly to start (under Wine, each one takes several round trips to the
 // wineserver and the loader lock), the threads are made once and every job's parts are handed to
-// them. The owner's thread works on each job too: `threads` counts it.
+// them. The owner's thread works on each job too: `threads` counts it. The workers start with
+// the first job that has parts for them, so that a pool no large text uses costs nothing.
 class WorkerPool {
  public:
-  // threads - 1 workers, or as many as can be had.
-  explicit WorkerPool(size_t threads);
+  // Room for threads - 1 workers, or as many as can be had once they start.
+  explicit WorkerPool(size_t threads) : threads_(threads == 0 ? 1 : threads) {}
   // Asks the workers to stop and waits for them: no job may be running.
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // The threads a job's parts run on, the caller's among them.
-  size_t Threads() const { return workers_.size() + 1; }
+  // The threads a job's parts are meant for, the caller's among them.
+  size_t Threads() const { return threads_; }
 
   // Runs task(0) .. task(parts - 1), each once, on the workers and the calling thread, and returns
   // when all have ended; as RunPartsHere on failure. While a job runs (a part that runs one of its
@@ -43,6 +44,7 @@ class WorkerPool {
  private:
   struct Job;
   void Work();
+  void StartWorkers();
 
   std::mutex mutex_;
   std::condition_variable wake_;  // a job came, or the pool stops
@@ -53,6 +55,8 @@ class WorkerPool {
   size_t inJob_ = 0;    // workers inside job_
   bool stopping_ = false;
   std::atomic<bool> running_ = false;
+  const size_t threads_;
+  bool started_ = false;  // the workers were started; read and set only by the running job
   std::vector<std::jthread> workers_;  // last: they stop before what they use goes
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -406,6 +407,34 @@ TEST_F(IndentSqlTest, SideBySideMatchesLiteralFormatter) {
         << pool.Threads() << " threads, text [" << script << "]";
   }
   EXPECT_GT(manyStatements, 300u);  // the scripts do reach the threads
+}
+
+// A leased text is let go once its lines are joined, and the layout reads it no more: the buffer
+// is scrawled over and freed then (the sanitizer build sees a read behind it), yet the layout is
+// the borrowed text's, one statement or many, on a pool or not, with comments to put back.
+TEST_F(IndentSqlTest, ALeasedTextGoesOnceJoinedAndTheLayoutIsTheSame) {
+  WorkerPool pool(4);
+  std::string many;
+  for (int i = 0; i < 40; ++i) many += "select a, b -- note\r\nfrom t where x in (1, 2);\n";
+  const std::string texts[] = {"", "select a from t", "select (a) from t -- end", many};
+  for (const std::string& text : texts) {
+    for (LayoutThreads threads : {LayoutThreads(), LayoutThreads{&pool, 0}}) {
+      auto buffer = std::make_unique<char[]>(text.size() + 1);
+      std::memcpy(buffer.get(), text.data(), text.size());
+      int letGo = 0;
+      TextLease lease(std::string_view(buffer.get(), text.size()), [&] {
+        ++letGo;
+        std::memset(buffer.get(), '(', text.size());
+        buffer.reset();
+      });
+      EXPECT_EQ(IndentSQL(lease, ini, ResultBudget(), threads), IndentSQL(text, ini))
+          << "text [" << text << "]";
+      EXPECT_EQ(letGo, 1);
+      EXPECT_TRUE(lease.View().empty());
+      lease.Done();  // a second time does nothing
+      EXPECT_EQ(letGo, 1);
+    }
+  }
 }
 
 // Also for pieces the cutting never makes: quotes left open across pieces, blanks in front.

@@ -123,6 +123,22 @@ TEST(WorkerPool, AJobWithinAJobRunsOnItsCallersThread) {
   EXPECT_EQ(runs.load(), 2 * 200 * 4);
 }
 
+// The workers start with the first job that has parts for them, however many callers bring
+// their first jobs at once; jobs of one part never need them.
+TEST(WorkerPool, StartsItsWorkersWithTheFirstJobOfParts) {
+  for (int round = 0; round < 20; ++round) {
+    WorkerPool pool(4);
+    const std::thread::id caller = std::this_thread::get_id();
+    pool.Run(1, [&](size_t, std::stop_token) { EXPECT_EQ(std::this_thread::get_id(), caller); });
+    std::atomic<int> runs = 0;
+    std::thread other([&] { pool.Run(6, [&](size_t, std::stop_token) { ++runs; }); });
+    pool.Run(6, [&](size_t, std::stop_token) { ++runs; });
+    other.join();
+    EXPECT_EQ(runs.load(), 12);
+    EXPECT_EQ(pool.Threads(), 4u);
+  }
+}
+
 // A pool ends at once whether it ran nothing, or jobs up to the moment it goes.
 TEST(WorkerPool, EndsIdleOrJustAfterAJob) {
   for (int round = 0; round < 20; ++round) {
