@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -82,17 +83,18 @@ size_t FindInSet(std::string_view text, size_t from) {
   return i;
 }
 
-// Calls at(i) for every byte of Set in text from `from` on, in order; at returns the offset to go
-// on from (behind i; text.size() or more ends the walk), so that it can pass over a quoted run.
+// Calls at(i) for every byte of set in text from `from` on, in order (set.Mask(p) and
+// set.Holds(c) as a ByteSet's, for a set known only at run time); at returns the offset to go on
+// from (behind i; text.size() or more ends the walk), so that it can pass over a quoted run.
 template <class Set, class At>
-void ForEachInSet(std::string_view text, size_t from, At&& at) {
+void ForEachInSet(std::string_view text, size_t from, const Set& set, At&& at) {
   const char* p = text.data();
   const size_t n = text.size();
   size_t i = from;
 #if defined(__SSE2__)
   while (i + 16 <= n) {
     const size_t base = i;
-    uint32_t mask = Set::Mask(p + base);
+    uint32_t mask = set.Mask(p + base);
     i = base + 16;
     while (mask != 0) {
       const size_t next = at(base + static_cast<size_t>(std::countr_zero(mask)));
@@ -106,7 +108,7 @@ void ForEachInSet(std::string_view text, size_t from, At&& at) {
   if (i < n && n >= 16) {
     // The last bytes in one block that ends with the text, those in front of i masked off.
     const size_t base = n - 16;
-    uint32_t mask = Set::Mask(p + base) & (~uint32_t{0} << (i - base));
+    uint32_t mask = set.Mask(p + base) & (~uint32_t{0} << (i - base));
     while (mask != 0) {
       const size_t next = at(base + static_cast<size_t>(std::countr_zero(mask)));
       if (next >= n) return;
@@ -115,7 +117,13 @@ void ForEachInSet(std::string_view text, size_t from, At&& at) {
     return;
   }
 #endif
-  while (i < n) i = Set::Holds(p[i]) ? at(i) : i + 1;
+  while (i < n) i = set.Holds(p[i]) ? at(i) : i + 1;
+}
+
+// The same for a set type such as ByteSet.
+template <class Set, class At>
+void ForEachInSet(std::string_view text, size_t from, At&& at) {
+  ForEachInSet(text, from, Set{}, std::forward<At>(at));
 }
 
 // ForEachInSet for a set that looks at the byte behind as well: calls at(i) for every i from

@@ -6,14 +6,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/byte_scan.h"
 #include "text/sjis.h"
 #include "text/text_helpers.h"
 #include "text/text_lines.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-
-#include <bit>
 #endif
 
 namespace qb {
@@ -65,42 +64,21 @@ void ForEachMarkedLine(std::string_view text, std::string_view mark, F&& f) {
     }
     return i + 1;
   };
-  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), first = _mm_set1_epi8(mark[0]);
-  auto maskAt = [&](size_t i) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
-                                     _mm_cmpeq_epi8(v, first));
-    return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+  // Line ends and the mark's first byte, sixteen at a time.
+  struct LineEndsAndMark {
+    __m128i cr, lf, first;
+    char mark0;
+    uint32_t Mask(const char* q) const {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                                       _mm_cmpeq_epi8(v, first));
+      return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+    }
+    bool Holds(char c) const { return c == '\r' || c == '\n' || c == mark0; }
   };
-  size_t i = 0;
-  while (i + 16 <= n) {
-    const size_t base = i;
-    uint32_t mask = maskAt(base);
-    i = base + 16;
-    while (mask != 0) {
-      const size_t next = at(base + static_cast<size_t>(std::countr_zero(mask)));
-      if (next >= base + 16) {
-        i = next;
-        break;
-      }
-      mask &= ~uint32_t{0} << (next - base);
-    }
-  }
-  if (i < n && n >= 16) {
-    // The last bytes in one block that ends with the text, those in front of i masked off.
-    const size_t base = n - 16;
-    uint32_t mask = maskAt(base) & (~uint32_t{0} << (i - base));
-    i = n;
-    while (mask != 0) {
-      const size_t next = at(base + static_cast<size_t>(std::countr_zero(mask)));
-      if (next >= n) break;
-      mask &= ~uint32_t{0} << (next - base);
-    }
-  }
-  for (; i < n;) {
-    const char c = p[i];
-    i = c == '\r' || c == '\n' || c == mark[0] ? at(i) : i + 1;
-  }
+  const LineEndsAndMark set{_mm_set1_epi8('\r'), _mm_set1_epi8('\n'), _mm_set1_epi8(mark[0]),
+                            mark[0]};
+  ForEachInSet(text, 0, set, at);
   if (lineStart < n) {
     f(std::string_view(p + lineStart, n - lineStart), found == npos ? npos : found - lineStart);
   }
